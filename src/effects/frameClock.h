@@ -1,0 +1,8 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+// SFML 2.5 windows do not measure their frames. Every frame the game shows goes through
+// displayFrame, which remembers the time between the last two displays for the effects.
+void displayFrame(sf::RenderWindow& window);
+float lastFrameTime();  // seconds

@@ -1,0 +1,56 @@
+#include "play/block.h"
+
+block::block() : movable(true), direction(0), solidity(0) {}
+
+void block::setMovable(bool m) { movable = m; }
+void block::setDirection(int d) { direction = d; }
+void block::setSolidity(int s) { solidity = s; }
+void block::addCarre(carre& c) { carres.push_back(c); }
+
+bool block::isGood() const {
+    for (const carre& c : carres)
+        if (!c.isGood()) return false;
+    return true;
+}
+
+void block::align(int cx, int cy) {
+    for (carre& c : carres) c.align(cx, cy);
+}
+
+void block::move(int dx, int dy) {
+    for (carre& c : carres) c.move(dx, dy);
+}
+
+void block::savePosition() {
+    for (carre& c : carres) c.savePosition();
+}
+
+void block::comeBack() {
+    for (carre& c : carres) c.comeBack();
+}
+
+// A fixed block is part of the background picture, so it is never drawn on its own.
+void block::draw(sf::RenderTarget& target) {
+    if (!movable) return;
+    for (carre& c : carres) c.draw(target);
+}
+
+void block::chargerImg(sf::Image& picture) {
+    for (carre& c : carres) c.chargerImg(picture);
+}
+
+bool block::mouseOn(int mx, int my) const {
+    for (const carre& c : carres)
+        if (c.mouseOn(mx, my)) return true;
+    return false;
+}
+
+bool isCollision(const block& a, const block& b) {
+    if (a.solidity != 0 && a.solidity == b.solidity) return false;
+    for (const carre& ca : a.carres)
+        for (const carre& cb : b.carres) {
+            if (&ca == &cb) continue;
+            if (isCollision(ca, cb)) return true;
+        }
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/carre.h"
+
+#include <SFML/Graphics.hpp>
+#include <list>
+
+// A rigid piece of the puzzle: squares that always move together.
+class block {
+public:
+    block();
+
+    void setMovable(bool m);
+    void setDirection(int d);
+    void setSolidity(int s);
+    void addCarre(carre& c);
+
+    bool isGood() const;
+    void align(int cx, int cy);
+    void move(int dx, int dy);
+    void savePosition();
+    void comeBack();
+    void draw(sf::RenderTarget& target);
+    void chargerImg(sf::Image& picture);
+    bool mouseOn(int mx, int my) const;
+
+    bool movable;
+    int direction;  // 0 any axis, 1 horizontal only, 2 vertical only; others act as 0
+    int solidity;   // blocks sharing a non-zero solidity pass through each other
+    std::list<carre> carres;
+};
+
+bool isCollision(const block& a, const block& b);

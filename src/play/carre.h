@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <list>
+
+// A board cell, in cells.
+class position {
+public:
+    position(int x, int y);
+    int x;
+    int y;
+};
+
+// One square of a block: a cell-sized tile that knows its board pixel position, its own
+// picture and the cells it may end on.
+class carre {
+public:
+    carre(int x, int y, int sizex, int sizey);
+    carre(const carre& other);
+    carre& operator=(const carre& other);
+
+    void addPossibleEndPosition(position p);
+    bool isGood() const;
+    void move(int dx, int dy);
+    void savePosition();
+    void comeBack();
+    void align(int cx, int cy);
+    bool mouseOn(int mx, int my) const;
+    void chargerImg(const sf::Image& picture);
+    void draw(sf::RenderTarget& target);
+
+    int x;
+    int y;
+    int sizex;
+    int sizey;
+    int savedX = 0;
+    int savedY = 0;
+    sf::Image img;
+    sf::Sprite sprite;
+    std::list<position> possibleEndPositions;
+    int possibleEndPositionCount = 0;
+
+private:
+    // The texture is made from img at the first draw, so that loading a level needs no
+    // OpenGL context (the level tools load levels without a display).
+    void uploadTexture();
+    sf::Texture texture;
+    bool textureReady = false;
+};
+
+// Snaps coordinate v to the grid of cell size c (c > 0): the nearest multiple for v >= 0 with an
+// exact half going down, and always toward zero for v < 0.
+float carreAlignAux(int v, int c);
+
+bool isCollision(const carre& a, const carre& b);

@@ -1,0 +1,9 @@
+#pragma once
+
+// What one frame of play needs to know about the outside world.
+struct playInput {
+    bool escape = false;         // Escape pressed or close requested this frame
+    bool buttonDown = false;     // left button, real-time state
+    int mouseX = 0, mouseY = 0;  // window pixels
+    int windowWidth = 0, windowHeight = 0;
+};

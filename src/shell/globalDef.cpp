@@ -1,0 +1,9 @@
+#include "shell/globalDef.h"
+
+#include <SFML/Window/Event.hpp>
+
+void flushEvent(sf::RenderWindow& window) {
+    sf::Event event;
+    while (window.pollEvent(event)) {
+    }
+}
