@@ -41,12 +41,11 @@ void syncFolder() {
 bool replaceRecord(const std::string& content) {
     const std::string temporary = std::string(recordPath) + ".tmp." + std::to_string(::getpid());
 
-    mode_t mode = 0666;  // narrowed by the umask, as for any new file
-    struct stat existing;
-    if (::stat(recordPath, &existing) == 0) mode = existing.st_mode & 07777;
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    // The replacement keeps the permissions the player gave the record.
+    struct stat existing;
+    if (::stat(recordPath, &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
     bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
     if (!written || ::rename(temporary.c_str(), recordPath) != 0) {

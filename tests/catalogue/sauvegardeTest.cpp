@@ -181,14 +181,14 @@ TEST_F(sauvegardeTest, terminateCreatesAMissingRecordInsideSav) {
 TEST_F(sauvegardeTest, terminateKeepsTheRecordPermissions) {
     makeFolder("sav");
     writeFile(record, "level/a/x\n");
-    ASSERT_EQ(::chmod(record.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(record.c_str(), 0606), 0);  // a mode the usual umask would not give
     sauvegarde::init();
 
     sauvegarde::terminate("level/b/y");
 
     struct stat info;
     ASSERT_EQ(::stat(record.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_mode & 07777, 0606u);
 }
 
 // Every failure to write keeps the level in memory and leaves the disk exactly as it was.
