@@ -8,4 +8,10 @@ namespace endEffect {
 void flip3d(sf::RenderWindow& window);
 void progressiveBlur(sf::RenderWindow& window);
 void cursorWaveEffect(sf::RenderWindow& window);
+
+// The same routines on the given hooks instead of the live ones (effects/effectHooks.h).
+struct effectHooks;
+void flip3d(sf::RenderWindow& window, const effectHooks& hooks);
+void progressiveBlur(sf::RenderWindow& window, const effectHooks& hooks);
+void cursorWaveEffect(sf::RenderWindow& window, const effectHooks& hooks);
 }  // namespace endEffect

@@ -23,7 +23,7 @@ carre& carre::operator=(const carre& other) {
     savedY = other.savedY;
     img = other.img;
     sprite = sf::Sprite();
-    texture = sf::Texture();
+    texture.reset();
     textureReady = false;
     possibleEndPositions = other.possibleEndPositions;
     possibleEndPositionCount = other.possibleEndPositionCount;
@@ -92,9 +92,10 @@ void carre::chargerImg(const sf::Image& picture) {
 void carre::uploadTexture() {
     textureReady = true;
     if (img.getSize().x == 0 || img.getSize().y == 0) return;
-    texture.loadFromImage(img);
-    texture.setSmooth(false);
-    sprite.setTexture(texture, true);
+    if (!texture) texture = std::make_unique<sf::Texture>();
+    texture->loadFromImage(img);
+    texture->setSmooth(false);
+    sprite.setTexture(*texture, true);
 }
 
 void carre::draw(sf::RenderTarget& target) {

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics.hpp>
 #include <list>
+#include <memory>
 
 // A board cell, in cells.
 class position {
@@ -42,9 +43,10 @@ public:
 
 private:
     // The texture is made from img at the first draw, so that loading a level needs no
-    // OpenGL context (the level tools load levels without a display).
+    // OpenGL context (the level tools load levels without a display; even an empty
+    // sf::Texture asks for one).
     void uploadTexture();
-    sf::Texture texture;
+    std::unique_ptr<sf::Texture> texture;
     bool textureReady = false;
 };
 

@@ -7,7 +7,9 @@
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 // One level while it is played: board, pictures, blocks, effect choices and mouse state.
 class niveau {
@@ -54,7 +56,8 @@ public:
 
 private:
     void dragLoop(int mx, int my);
-    sf::Texture backgroundTexture;  // made from backgroundImage at the first draw
+    std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
-    int pushDepth = 0;
+    int pushDepth = 0;                           // nesting of tryMovement within one step
+    std::unordered_set<const block*> movedInStep;  // blocks moved by the current step
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "play/carre.h"
+
+// What a level file may ask for. A level is outside input: values that cannot form a playable
+// board are refused with a message of the loader's own, thrown like the reader's.
+
+class niveau;
+
+// Largest board side in pixels: a window of that size can still be created.
+constexpr long long maxBoardPixels = 8192;
+// Squares must stay this close to the board, so that no coordinate sum can overflow.
+constexpr long long maxSquareDistance = 1 << 24;
+// Every square holds its own picture of one cell; this bounds their total size in pixels.
+constexpr long long maxSquarePixels = 64LL * 1024 * 1024;
+
+// A number of the level file as an integer: truncated toward zero, clamped to the integer range,
+// not-a-number read as 0.
+int truncateNumber(double value);
+
+void checkCellSize(int sizex, int sizey);
+void checkSquare(const carre& square);
+void checkSquarePixels(long long totalPixels);
+void checkBoard(const niveau& level);

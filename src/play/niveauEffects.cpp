@@ -1,0 +1,28 @@
+#include "effects/endEffect.h"
+#include "play/niveau.h"
+
+void niveau::displayPredefinedEffect(sf::RenderWindow& window, int number) {
+    switch (number) {
+    case 1: endEffect::cursorWaveEffect(window); break;
+    case 2: endEffect::progressiveBlur(window); break;
+    case 3: endEffect::flip3d(window); break;
+    default: break;
+    }
+}
+
+// Named effects are a hook for effects that a level could bring itself; none exists yet.
+void niveau::displayNoPredefinedEffect(sf::RenderWindow&, std::string) {}
+
+void niveau::displayWinEffect(sf::RenderWindow& window) {
+    if (winEffect.isPredefined)
+        displayPredefinedEffect(window, winEffect.number);
+    else
+        displayNoPredefinedEffect(window, winEffect.name);
+}
+
+void niveau::displayEscapeEffect(sf::RenderWindow& window) {
+    if (escapeEffect.isPredefined)
+        displayPredefinedEffect(window, escapeEffect.number);
+    else
+        displayNoPredefinedEffect(window, escapeEffect.name);
+}

@@ -1,0 +1,26 @@
+#include "play/readPlayInput.h"
+
+#include "shell/globalDef.h"
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+playInput readPlayInput(sf::RenderWindow& window) {
+    playInput input;
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        bool escapeKey = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
+        if (escapeKey || event.type == sf::Event::Closed) {
+            input.escape = true;
+            flushEvent(window);
+            break;
+        }
+    }
+    input.buttonDown = sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    input.mouseX = pointer.x;
+    input.mouseY = pointer.y;
+    input.windowWidth = static_cast<int>(window.getSize().x);
+    input.windowHeight = static_cast<int>(window.getSize().y);
+    return input;
+}
