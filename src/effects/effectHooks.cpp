@@ -1,0 +1,21 @@
+#include "effects/effectHooks.h"
+
+#include "effects/frameClock.h"
+
+#include <SFML/System/Sleep.hpp>
+
+namespace endEffect {
+
+effectHooks liveHooks() {
+    effectHooks hooks;
+    hooks.shadersAvailable = [] { return sf::Shader::isAvailable(); };
+    hooks.loadShader = [](sf::Shader& shader, const std::string& file) {
+        return shader.loadFromFile(file, sf::Shader::Fragment);
+    };
+    hooks.frameTime = [] { return lastFrameTime(); };
+    hooks.display = [](sf::RenderWindow& window) { displayFrame(window); };
+    hooks.sleep = [](float seconds) { sf::sleep(sf::seconds(seconds)); };
+    return hooks;
+}
+
+}  // namespace endEffect

@@ -1,0 +1,90 @@
+#include "effects/endEffect.h"
+
+#include "effects/effectHooks.h"
+#include "effects/framePacer.h"
+#include "effects/windowCapture.h"
+#include "effects/windowEffect.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+namespace endEffect {
+
+void flip3d(sf::RenderWindow& window) { flip3d(window, liveHooks()); }
+void progressiveBlur(sf::RenderWindow& window) { progressiveBlur(window, liveHooks()); }
+void cursorWaveEffect(sf::RenderWindow& window) { cursorWaveEffect(window, liveHooks()); }
+
+void flip3d(sf::RenderWindow& window, const effectHooks& hooks) {
+    const sf::Texture picture = captureWindow(window);
+    if (!hooks.shadersAvailable()) return;
+    windowEffect effect(window, hooks);
+    if (!effect.loadFromFile("postEffect/flip3d.sfx")) return;
+    effect.setTexture("framebuffer", picture);
+
+    framePacer pacer(hooks.sleep);
+    float elapsed = 0.f;
+    // Just under a quarter turn: "t" ends just under pi/2, the board edge-on.
+    while (elapsed < 0.785375) {
+        window.clear(sf::Color(0, 0, 0, 0));
+        elapsed += hooks.frameTime();
+        effect.setParameter("t", 2 * elapsed);
+        effect.draw();
+        hooks.display(window);
+        pacer.pace();
+    }
+}
+
+void progressiveBlur(sf::RenderWindow& window, const effectHooks& hooks) {
+    const sf::Texture picture = captureWindow(window);
+    if (!hooks.shadersAvailable()) return;
+    windowEffect effect(window, hooks);
+    if (!effect.loadFromFile("postEffect/progressiveBlur.sfx")) return;
+
+    const sf::Vector2u size = window.getSize();
+    effect.setParameter("dimension", static_cast<float>(size.x), static_cast<float>(size.y));
+    // One unshown pass puts the captured board on the drawing surface; from then on the effect
+    // feeds on its own output, never clearing the window.
+    effect.setTexture("framebuffer", picture);
+    effect.setParameter("invert", 1.f);
+    effect.draw();
+    effect.setTexture("framebuffer");
+    effect.setParameter("invert", 0.f);
+
+    framePacer pacer(hooks.sleep);
+    for (int frame = 0; frame < 120; ++frame) {
+        effect.draw();
+        hooks.display(window);
+        pacer.pace();
+    }
+}
+
+void cursorWaveEffect(sf::RenderWindow& window, const effectHooks& hooks) {
+    const sf::Texture picture = captureWindow(window);
+    const sf::Vector2u size = window.getSize();
+    const sf::Vector2f viewSize = window.getView().getSize();
+    // Drawn under the window's own view, which a resized window no longer matches pixel for pixel.
+    sf::Sprite board(picture);
+    board.setScale(viewSize.x / size.x, viewSize.y / size.y);
+
+    if (!hooks.shadersAvailable()) return;
+    windowEffect effect(window, hooks);
+    if (!effect.loadFromFile("postEffect/cursorWave.sfx")) return;
+    effect.setParameter("wavesize", 10.f);
+    effect.setParameter("intensity", 1.f);
+    const sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    effect.setParameter("center", static_cast<float>(pointer.x) / size.x,
+                        1.f - static_cast<float>(pointer.y) / size.y);
+
+    // Not paced: the wave's progress follows the measured frame time.
+    float remaining = 1.6f;
+    while (remaining > 0) {
+        remaining -= hooks.frameTime();
+        effect.setTexture("tex");
+        effect.setParameter("time", remaining);
+        window.draw(board);
+        effect.draw();
+        hooks.display(window);
+    }
+}
+
+}  // namespace endEffect

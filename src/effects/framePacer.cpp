@@ -1,0 +1,15 @@
+#include "effects/framePacer.h"
+
+#include <utility>
+
+namespace endEffect {
+
+framePacer::framePacer(std::function<void(float)> sleep) : sleep(std::move(sleep)) {}
+
+void framePacer::pace() {
+    const double rest = 1.0 / 30.0 - clock.getElapsedTime().asSeconds();
+    if (rest > 0) sleep(static_cast<float>(rest));
+    clock.restart();
+}
+
+}  // namespace endEffect
