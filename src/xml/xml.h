@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <list>
 #include <string>
 
@@ -7,7 +8,12 @@
 // Every failure is thrown as a std::string message.
 namespace xml {
 
+// Reads the leading number of the text the way a "C" locale stream would, whatever the global
+// locale. No number at the start gives 0; a number beyond the range of a double gives the largest
+// finite double of its sign, so callers that truncate to an integer only have to clamp.
 double doubleOfString(const std::string& text);
+// General notation, 6 significant digits, three-digit exponent ("1.23457e+006").
+// Infinities and NaN are written "inf", "-inf" and "nan" (they read back as 0).
 std::string stringOfDouble(double number);
 
 class property {
@@ -39,5 +45,13 @@ public:
     std::list<property> properties;
     std::list<item> subItems;
 };
+
+// The reader refuses elements nested deeper than this ("error: elements nested too deeply"):
+// reading, copying and destroying a tree all recurse once per level, so a hostile file must not
+// be able to exhaust the stack. Real documents nest a handful of levels.
+constexpr int maxNestingDepth = 1000;
+
+// Writes the item exactly as save() puts it in a file (no line end after the last line).
+void write(const item& element, std::ostream& out);
 
 }  // namespace xml

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testSupport.h"
+#include "xml/xml.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// Input bytes, then the tree read (always starting with the root "_") or the message thrown.
+struct readCase {
+    std::string input;
+    std::string result;
+};
+
+void expectReads(const readCase* begin, const readCase* end) {
+    for (const readCase* c = begin; c != end; ++c)
+        EXPECT_EQ(readText(c->input), c->result) << "input: \"" << c->input << '"';
+}
+
+TEST(xmlReader, buildsTheTree) {
+    const readCase cases[] = {
+        {"<a w=32 h=32><b kind=one><c x=1 y=2/></b></a>", "_[a{w=\"32\" h=\"32\"}[b{kind=\"one\"}[c{x=\"1\" y=\"2\"}]]]"},
+        {"<a w=\"32\" h=\"32\"><b kind=\"one\"><c x=\"1\" y=\"2\"/></b></a>",
+         "_[a{w=\"32\" h=\"32\"}[b{kind=\"one\"}[c{x=\"1\" y=\"2\"}]]]"},
+        {"<a/><b/>", "_[a b]"},
+        {"<a/>  \t<b></b>", "_[a b]"},
+        {"<a><b/><c/></a><d/>", "_[a[b c] d]"},
+        {"<a x=1 x=2/>", "_[a{x=\"1\" x=\"2\"}]"},
+        {"<_ x=1/>", "_[_{x=\"1\"}]"},
+    };
+    expectReads(std::begin(cases), std::end(cases));
+}
+
+TEST(xmlReader, emptyOrBlankTextGivesAnEmptyRoot) {
+    const readCase cases[] = {
+        {"", "_"},
+        {"   ", "_"},
+        {" \t \t", "_"},
+        {"\n\r\n\n", "_"},
+    };
+    expectReads(std::begin(cases), std::end(cases));
+}
+
+TEST(xmlReader, cutsTokensAsTheDialectSays) {
+    const readCase cases[] = {
+        // Blanks are free between tokens, end tags included.
+        {"< a / >", "_[a]"},
+        {"<a\t>< / a >", "_[a]"},
+        {"<a v = 1 />", "_[a{v=\"1\"}]"},
+        // Quoted values hold blanks, tabs and the tag characters; an empty one is an empty value.
+        {"<a v=\" <b> = /\t\"/>", "_[a{v=\" <b> = /\t\"}]"},
+        {"<a v=\"\"/>", "_[a{v=\"\"}]"},
+        {"<a src=\"level/pack\"/>", "_[a{src=\"level/pack\"}]"},
+        // A closing quote ends the value: the next name may follow directly.
+        {"<a p=\"x\"q=\"y\"/>", "_[a{p=\"x\" q=\"y\"}]"},
+        // Names may be quoted too.
+        {"<\"a b\" \"c d\"=e></\"a b\">", "_[a b{c d=\"e\"}]"},
+        // Every other byte is an ordinary text character.
+        {"<\xc3\xa9t\xc3\xa9 x=\x01\x7f/>", "_[\xc3\xa9t\xc3\xa9{x=\"\x01\x7f\"}]"},
+        {"<a\vb\fc/>", "_[a\vb\fc]"},
+        {"<a\0b/>"s, "_[a\0b]"s},
+    };
+    expectReads(std::begin(cases), std::end(cases));
+}
+
+TEST(xmlReader, joinsLinesWithoutABlank) {
+    const readCase cases[] = {
+        {"<ab\ncd/>", "_[abcd]"},
+        {"<ab\r\ncd/>", "_[abcd]"},
+        {"<a\n/>", "_[a]"},
+        {"<a>\r\n\t<b/>\r\n</a>\r\n", "_[a[b]]"},
+        {"<a>\n<b/>\n</a>", "_[a[b]]"},
+        {"<a x=1 \ny=2/>", "_[a{x=\"1\" y=\"2\"}]"},
+        {"<a x=1\ny=2/>", "error: end of tags "},
+        // A carriage return not followed by a line feed stays in the text.
+        {"<a\rb/>", "_[a\rb]"},
+        {"<a\r\r\n/>", "_[a\r]"},
+        {"<a v=\"x\r\ny\"/>", "_[a{v=\"xy\"}]"},
+    };
+    expectReads(std::begin(cases), std::end(cases));
+}
+
+TEST(xmlReader, refusesBrokenDocumentsWithTheirMessage) {
+    const readCase cases[] = {
+        // Running out of tokens inside an element.
+        {"<", "error end of file"},
+        {"<a", "error end of file"},
+        {"<a>", "error end of file"},
+        {"<a><b/>", "error end of file"},
+        {"<a><b></b>", "error end of file"},
+        {"<a x", "error end of file"},
+        {"<a x=", "error end of file"},
+        {"<a x=1", "error end of file"},
+        {"<a/", "error end of file"},
+        {"<a><", "error end of file"},
+        {"<a></", "error end of file"},
+        {"<a></a", "error end of file"},
+        {"<a v=\"abc/>", "error end of file"},
+        // End tags must match byte for byte.
+        {"<a></A>", "incorrect close tags"},
+        {"<a></b>", "incorrect close tags"},
+        {"<ab></a>", "incorrect close tags"},
+        {"<a><b></a></b>", "incorrect close tags"},
+        // No text between tags or at the top level.
+        {"<a>text</a>", "error \"<\" expected"},
+        {"text", "error \"<\" expected"},
+        {"<a/>x", "error \"<\" expected"},
+        {"<a/>>", "error \"<\" expected"},
+        {"<a/>\"", "error \"<\" expected"},
+        {"<a>=</a>", "error \"<\" expected"},
+        // Attributes.
+        {"<a x/>", "error \"=\" expected"},
+        {"<a x>", "error \"=\" expected"},
+        {"<a b\"c\"=d/>", "error \"=\" expected"},
+        {"<a x=/>", "error we lack a text"},
+        {"<a x=>", "error we lack a text"},
+        {"<a x==1/>", "error we lack a text"},
+        // Names.
+        {"<>", "error we lack a text"},
+        {"</a>", "error we lack a text"},
+        {"<a></>", "error we lack a text"},
+        {"<=a/>", "error we lack a text"},
+        // What may follow the attributes.
+        {"<a x=1 =2/>", "error: end of tags "},
+        {"<a <b/>", "error: end of tags "},
+        {"<a src=level/pack/>", "error \">\" expected"},
+        {"<a/b>", "error \">\" expected"},
+        {"<a></a b>", "error \">\" expected"},
+        {"<a></a/>", "error \">\" expected"},
+        // Declarations and comments are not part of the dialect.
+        {"<?xml version=\"1.0\"?><a/>", "error \"=\" expected"},
+        {"<!-- note --><a/>", "error \"=\" expected"},
+        {"<!DOCTYPE a><a/>", "error \"=\" expected"},
+    };
+    expectReads(std::begin(cases), std::end(cases));
+}
+
+std::string nested(int depth, bool closed) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<n>";
+    if (closed)
+        for (int i = 0; i < depth; ++i)
+            text += "</n>";
+    return text;
+}
+
+TEST(xmlReader, acceptsNestingUpToTheLimit) {
+    std::string expected = "_[";
+    for (int depth = 1; depth < xml::maxNestingDepth; ++depth)
+        expected += "n[";
+    expected += "n" + std::string(xml::maxNestingDepth, ']');
+    EXPECT_EQ(readText(nested(xml::maxNestingDepth, true)), expected);
+}
+
+TEST(xmlReader, refusesDeeperNestingInsteadOfExhaustingTheStack) {
+    EXPECT_EQ(readText(nested(xml::maxNestingDepth + 1, true)), "error: elements nested too deeply");
+    EXPECT_EQ(readText(nested(100000, false)), "error: elements nested too deeply");
+}
+
+TEST(xmlLoad, replacesTheWholeItemWithTheDocumentRoot) {
+    tempDir dir;
+    writeFile(dir.file("level.xml"), "<plateau casex=\"4\"/>\n<block type=movable/>");
+    xml::item document;
+    document.name = "old";
+    document.properties.emplace_back("gone", "1");
+    document.subItems.emplace_back().name = "gone";
+    document.load(dir.file("level.xml"));
+    EXPECT_EQ(describe(document), "_[plateau{casex=\"4\"} block{type=\"movable\"}]");
+}
+
+void expectLoadFails(const std::string& fileName, const std::string& message) {
+    xml::item document;
+    document.name = "kept";
+    document.properties.emplace_back("x", "1");
+    document.subItems.emplace_back().name = "child";
+    try {
+        document.load(fileName);
+        ADD_FAILURE() << "no message thrown for " << fileName;
+    } catch (const std::string& thrown) {
+        EXPECT_EQ(thrown, message);
+    }
+    EXPECT_EQ(describe(document), "kept{x=\"1\"}[child]");
+}
+
+TEST(xmlLoad, failureLeavesTheItemUnchanged) {
+    tempDir dir;
+    writeFile(dir.file("broken.xml"), "<a><b/><c/></a><d>");
+    expectLoadFails(dir.file("broken.xml"), "error end of file");
+    writeFile(dir.file("deep.xml"), nested(100000, false));
+    expectLoadFails(dir.file("deep.xml"), "error: elements nested too deeply");
+}
+
+TEST(xmlLoad, missingFileNamesTheFileAsGiven) {
+    tempDir dir;
+    expectLoadFails(dir.file("missing.xml"), "error with the filename:" + dir.file("missing.xml"));
+    expectLoadFails("no such dir/../level.xml", "error with the filename:no such dir/../level.xml");
+    expectLoadFails("", "error with the filename:");
+}
+
+TEST(xmlLoad, directoryIsNotAReadableFile) {
+    tempDir dir;
+    expectLoadFails(dir.path, "error with the filename:" + dir.path);
+}
+
+TEST(xmlLoad, readsAFileLargerThanOneReadChunk) {
+    std::string text;
+    std::string expected = "_[";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string number = std::to_string(i);
+        text += "<e i=\"" + number + "\"/>\r\n";
+        expected += (i ? " " : "") + ("e{i=\"" + number + "\"}");
+    }
+    EXPECT_EQ(readText(text), expected + "]");
+}
+
+}  // namespace

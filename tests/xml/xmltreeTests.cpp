@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "testSupport.h"
+
+namespace {
+
+struct runResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs xmltree with the given shell-quoted arguments, catching both output streams.
+runResult runXmltree(const std::string& arguments) {
+    tempDir dir;
+    const std::string command = "'" XMLTREE_PATH "' " + arguments + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
+    const int raw = std::system(command.c_str());
+    runResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readFile(dir.file("out"));
+    result.err = readFile(dir.file("err"));
+    return result;
+}
+
+TEST(xmltree, printsTheTreeInTheWritersLayout) {
+    const runResult run = runXmltree("'" FIXTURES_DIR "/level.xml'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "<plateau sizex=\"32\" sizey=\"32\" casex=\"6\" casey=\"5\"/>\n"
+              "<background src=\"background.png\"/>\n"
+              "<foreground src=\"'fore.png'\"/>\n"
+              "<winEffect predefined=\"cursorWave\"/>\n"
+              "<escapeEffect predefined=\"flip3d\"/>\n"
+              "<block type=\"movable\" direction=\"horizontal\" solidity=\"0\">\n"
+              "\t<carre x=\"1\" y=\"2\">\n"
+              "\t\t<possibleEndPosition x=\"4\" y=\"2\"/>\n"
+              "\t</carre>\n"
+              "\t<carre x=\"2\" y=\"2\"/>\n"
+              "</block>\n"
+              "<block type=\"fixed\">\n"
+              "\t<carre x=\"0.5\" y=\"0\"/>\n"
+              "</block>");
+}
+
+TEST(xmltree, printsNothingForAnEmptyDocument) {
+    tempDir dir;
+    writeFile(dir.file("empty.xml"), " \r\n");
+    const runResult run = runXmltree("'" + dir.file("empty.xml") + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(xmltree, reportsAReadingFailureAloneOnOneLine) {
+    const runResult broken = runXmltree("'" FIXTURES_DIR "/broken.xml'");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_EQ(broken.err, "incorrect close tags\n");
+
+    const runResult missing = runXmltree("no-such-file.xml");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "error with the filename:no-such-file.xml\n");
+}
+
+TEST(xmltree, refusesWrongUsage) {
+    for (const char* arguments : {"", "a.xml b.xml"}) {
+        const runResult run = runXmltree(arguments);
+        EXPECT_EQ(run.status, 2) << "arguments: " << arguments;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: xmltree FILE"), std::string::npos);
+    }
+}
+
+}  // namespace
