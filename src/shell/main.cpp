@@ -1,0 +1,6 @@
+#include "shell/mainLoop.h"
+
+int main() {
+    intro();
+    return mainLoop();
+}

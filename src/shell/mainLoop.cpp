@@ -1,0 +1,84 @@
+#include "shell/mainLoop.h"
+
+#include "browser/explorer.h"
+#include "play/niveau.h"
+#include "shell/progressKeeper.h"
+
+#include <SFML/Graphics.hpp>
+#include <iostream>
+#include <string>
+
+void intro() {
+    sf::Image picture;
+    picture.loadFromFile("img/accueil.png");
+    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    sf::RenderWindow splash(sf::VideoMode(397, 264, 32), "Tolvrin", sf::Style::None, sf::ContextSettings(24, 8, 0));
+    splash.setPosition(sf::Vector2i(static_cast<int>(desktop.width / 2 - 198), static_cast<int>(desktop.height / 2 - 132)));
+    sf::Texture texture;
+    texture.loadFromImage(picture);
+    sf::Sprite sprite(texture);
+    splash.draw(sprite);
+    splash.display();
+    sf::sleep(sf::seconds(3.f));
+}
+
+namespace {
+
+// Loads the chosen level; a level that cannot be read is reported and ends the game.
+bool loadLevel(niveau& level, const std::string& path) {
+    try {
+        std::string copy = path;
+        level.load(copy);
+    } catch (const std::string& message) {
+        std::cout << "Erreur dans la description du niveau:" << message << std::endl;
+        return false;
+    }
+    return true;
+}
+
+void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, const std::string& path) {
+    level.screenSeetle(window);
+    sf::Clock frameClock;
+    bool playing = true;
+    while (playing) {
+        level.step(window);
+        level.draw(window);
+        float pause = 1.f / 30.f - frameClock.getElapsedTime().asSeconds();
+        if (pause > 0) sf::sleep(sf::seconds(pause));
+        frameClock.restart();
+        if (level.escaped) {
+            level.displayEscapeEffect(window);
+            playing = false;
+        }
+        if (level.won) {
+            level.displayWinEffect(window);
+            playing = false;
+            progress.solved(path);
+        }
+    }
+}
+
+}  // namespace
+
+int mainLoop() {
+    sf::RenderWindow window;
+    progressKeeper progress(std::cerr);
+    int packIndex = 0;
+    bool quit = false;
+    while (!quit) {
+        progress.reload();
+        std::string path;
+        if (!explore(path, window, packIndex)) {
+            quit = true;
+            continue;
+        }
+        niveau level;
+        if (!loadLevel(level, path)) {
+            quit = true;
+            continue;
+        }
+        play(level, window, progress, path);
+    }
+    window.close();
+    return 0;
+}

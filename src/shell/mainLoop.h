@@ -1,0 +1,8 @@
+#pragma once
+
+// The splash: "img/accueil.png" in a borderless window of its own for three seconds.
+void intro();
+
+// Browser, level, effects and record, over and over until the player leaves the browser or a
+// level cannot be read. Answers the program's exit status.
+int mainLoop();
