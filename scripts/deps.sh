@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libsfml-dev libgtest-dev googletest
     xvfb xauth xdotool x11-apps x11-utils imagemagick
-    libgl1-mesa-dri mesa-utils
+    libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev
     "$@"
 )
 
