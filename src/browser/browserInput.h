@@ -1,0 +1,18 @@
+#pragma once
+
+namespace sf {
+class RenderWindow;
+}
+
+// What one browser frame needs to know about the outside world.
+struct browserInput {
+    bool escape = false;         // Escape pressed or close requested this frame
+    bool buttonDown = false;     // left button, real-time state
+    int mouseX = 0, mouseY = 0;  // window pixels
+    bool leftKey = false;        // arrow keys, real-time state
+    bool rightKey = false;
+    int windowWidth = 640, windowHeight = 480;
+};
+
+// The only part of a browser frame that reads the window. Takes every pending event.
+browserInput readBrowserInput(sf::RenderWindow& window);

@@ -1,0 +1,117 @@
+#include "browser/browserScreen.h"
+
+#include <SFML/Window/VideoMode.hpp>
+#include <algorithm>
+
+#include "browser/labelFit.h"
+
+namespace {
+
+sf::Color grey(std::uint8_t level) { return sf::Color(level, level, level, 255); }
+
+// Directory names are bytes; they are shown as UTF-8, the usual file name encoding here.
+sf::String displayName(const std::string& name) { return sf::String::fromUtf8(name.begin(), name.end()); }
+
+}  // namespace
+
+void openBrowserWindow(sf::RenderWindow& window) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    window.create(sf::VideoMode(640, 480, 32), "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close,
+                  sf::ContextSettings(24, 8, 0));
+    window.setPosition(sf::Vector2i(static_cast<int>(desktop.width / 2) - 320, static_cast<int>(desktop.height / 2) - 240));
+}
+
+browserScreen::browserScreen() {
+    // Load results are not checked: a missing picture or font is simply not seen.
+    cornerTexture.loadFromFile("img/imgLeftCorner.png");
+    leftArrow.setTexture(cornerTexture, true);
+    rightArrow.setTexture(cornerTexture, true);
+    const int cornerWidth = static_cast<int>(cornerTexture.getSize().x);
+    const int cornerHeight = static_cast<int>(cornerTexture.getSize().y);
+    rightArrow.setTextureRect(sf::IntRect(cornerWidth, 0, -cornerWidth, cornerHeight));
+    leftArrow.setPosition(0, 0);
+    rightArrow.setPosition(440, 0);
+
+    markTexture.loadFromFile("img/imgTerminated.png");
+    solvedMark.setTexture(markTexture, true);
+
+    font.loadFromFile("font/Justus-Bold.ttf");
+
+    loadSnapshot("level/pack1/Tessarin/snapshot.png");
+    snapshot.setPosition(320, 240);
+
+    // Every texture exists before the first sprite points at one: the vector never grows again.
+    coverTextures.resize(catalogue.packs.size());
+    std::size_t i = 0;
+    for (const pack& p : catalogue.packs) {
+        sf::Text label(displayName(p.name), font, 32);
+        label.setCharacterSize(fittedLabelSize([&label](unsigned size) {
+            label.setCharacterSize(size);
+            return label.getLocalBounds().width;
+        }));
+        label.setOrigin(label.getLocalBounds().width / 2, 0);
+        labels.push_back(label);
+
+        coverTextures[i].loadFromImage(p.cover);
+        covers.emplace_back(coverTextures[i]);
+
+        std::vector<sf::Text> lines;
+        levelColumns::value_type column;
+        for (const level& l : p.levels) {
+            lines.emplace_back(displayName(l.name), font, 32);
+            column.push_back({l.path, l.terminated});
+        }
+        levelLines.push_back(std::move(lines));
+        levels.push_back(std::move(column));
+        ++i;
+    }
+}
+
+// A file that cannot be read leaves the preview empty until the next swap.
+void browserScreen::loadSnapshot(const std::string& file) {
+    snapshotTexture = sf::Texture();
+    snapshotTexture.loadFromFile(file);
+    snapshot = sf::Sprite(snapshotTexture);
+}
+
+void browserScreen::draw(sf::RenderWindow& window, const browserFrame& frame) {
+    window.clear(sf::Color(0, 0, 0, 255));
+
+    const std::size_t packs = std::min({frame.packs.size(), labels.size(), covers.size()});
+    for (std::size_t i = 0; i < packs; ++i) {
+        labels[i].setPosition(static_cast<float>(frame.packs[i].labelX), 200);
+        covers[i].setPosition(static_cast<float>(frame.packs[i].coverX), 0);
+        window.draw(labels[i]);
+        window.draw(covers[i]);
+    }
+
+    if (frame.columnShown && static_cast<std::size_t>(frame.shownPack) < levelLines.size()) {
+        std::vector<sf::Text>& texts = levelLines[static_cast<std::size_t>(frame.shownPack)];
+        const std::size_t count = std::min(texts.size(), frame.lines.size());
+        for (std::size_t j = 0; j < count; ++j) {
+            const levelLineLook& line = frame.lines[j];
+            sf::Text& text = texts[j];
+            text.setPosition(35, static_cast<float>(line.y));
+            text.setFillColor(grey(line.dimGrey));
+            window.draw(text);
+            if (line.marked) {
+                solvedMark.setPosition(line.markX, line.markY);
+                solvedMark.setColor(grey(line.markGrey));
+                window.draw(solvedMark);
+            }
+            text.setFillColor(grey(line.grey));
+            window.draw(text);
+        }
+    }
+
+    if (frame.loadSnapshot) loadSnapshot(frame.snapshotPath);
+
+    leftArrow.setColor(grey(frame.leftArrowGrey));
+    rightArrow.setColor(grey(frame.rightArrowGrey));
+    window.draw(leftArrow);
+    window.draw(rightArrow);
+
+    snapshot.setPosition(frame.snapshotX, frame.snapshotY);
+    snapshot.setColor(sf::Color(255, 255, 255, frame.snapshotAlpha));
+    if (frame.snapshotShown) window.draw(snapshot);
+}
