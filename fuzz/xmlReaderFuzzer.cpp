@@ -1,0 +1,75 @@
+// Any bytes given to the XML reader either read into a tree or end in a thrown message. A tree
+// that was read also survives the writer: written and read again it gives the same tree, as long
+// as its names are ones the writer can put down unquoted.
+#include "scratchDir.h"
+#include "xml/xml.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool writableName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (c == ' ' || c == '\t' || c == '"' || c == '<' || c == '>' || c == '=' || c == '/') return false;
+    return true;
+}
+
+bool writableTree(const xml::item& element) {
+    for (const xml::property& p : element.properties) {
+        if (!writableName(p.name)) return false;
+        p.getNumber();  // any value text reads as some number
+    }
+    for (const xml::item& child : element.subItems)
+        if (!writableName(child.name) || !writableTree(child)) return false;
+    return true;
+}
+
+bool sameTree(const xml::item& a, const xml::item& b) {
+    if (a.name != b.name || a.properties.size() != b.properties.size() || a.subItems.size() != b.subItems.size())
+        return false;
+    for (auto p = a.properties.begin(), q = b.properties.begin(); p != a.properties.end(); ++p, ++q)
+        if (p->name != q->name || p->value != q->value) return false;
+    for (auto p = a.subItems.begin(), q = b.subItems.begin(); p != a.subItems.end(); ++p, ++q)
+        if (!sameTree(*p, *q)) return false;
+    return true;
+}
+
+void fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string file = scratchDir() + "/document.xml";
+    writeScratchFile(file, data, size);
+
+    xml::item document;
+    document.name = "before";
+    try {
+        document.load(file);
+    } catch (const std::string&) {
+        if (document.name != "before") fail("a failed read changed the item");
+        return 0;
+    }
+    if (document.name != "_" || !document.properties.empty()) fail("the root is not a bare \"_\"");
+    if (!writableTree(document)) return 0;
+
+    std::ostringstream written;
+    xml::write(document, written);
+    const std::string text = written.str();
+    writeScratchFile(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    xml::item again;
+    try {
+        again.load(file);
+    } catch (const std::string& message) {
+        fail(("the written tree does not read back: " + message).c_str());
+    }
+    if (!sameTree(document, again)) fail("the written tree reads back different");
+    return 0;
+}
