@@ -1,8 +1,8 @@
 #include "xml/xml.h"
 
+#include <cstring>
 #include <fstream>
 #include <string_view>
-#include <vector>
 
 namespace xml {
 
@@ -13,16 +13,96 @@ enum class tokenKind { lessThan, greaterThan, equals, slash, text };
 // The content is a view into the joined text, which outlives the tokens: no copy per token.
 class token {
 public:
-    explicit token(tokenKind kind) : kind(kind) {}
-    explicit token(std::string_view content) : kind(tokenKind::text), content(content) {}
-
-    tokenKind kind;
+    tokenKind kind = tokenKind::text;
     std::string_view content;
 };
 
-// A vector rather than a list: millions of tokens in a large file, read once from front to back.
-using tokenList = std::vector<token>;
-using position = tokenList::const_iterator;
+bool endsUnquotedText(char c) {
+    return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '=' || c == '/' || c == '"';
+}
+
+// A reading position in the token list of a text. The list is never stored: each step cuts the
+// next token from the text, so a large file costs no memory beyond its text and its tree.
+class position {
+public:
+    position() = default;  // the end of every list
+    position(const char* text, const char* textEnd) : rest(text), textEnd(textEnd), atEnd(false) { cutNext(); }
+
+    const token& operator*() const { return current; }
+    const token* operator->() const { return &current; }
+    position& operator++() {
+        cutNext();
+        return *this;
+    }
+    // Two positions in one text are equal when both are past the end or stop after the same byte.
+    bool operator==(const position& other) const {
+        return atEnd == other.atEnd && (atEnd || rest == other.rest);
+    }
+    bool operator!=(const position& other) const { return !(*this == other); }
+
+private:
+    void emit(tokenKind kind) {
+        current.kind = kind;
+        current.content = std::string_view();
+        ++rest;
+    }
+
+    void cutNext() {
+        while (rest != textEnd && (*rest == ' ' || *rest == '\t'))
+            ++rest;
+        if (rest == textEnd) {
+            atEnd = true;
+            return;
+        }
+        switch (*rest) {
+        case '<':
+            emit(tokenKind::lessThan);
+            return;
+        case '>':
+            emit(tokenKind::greaterThan);
+            return;
+        case '=':
+            emit(tokenKind::equals);
+            return;
+        case '/':
+            emit(tokenKind::slash);
+            return;
+        case '"': {
+            // An unclosed quote takes the rest of the text as its content.
+            const char* start = rest + 1;
+            const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(textEnd - start)));
+            current.kind = tokenKind::text;
+            current.content = std::string_view(start, static_cast<std::size_t>((close ? close : textEnd) - start));
+            rest = close ? close + 1 : textEnd;
+            return;
+        }
+        default: {
+            const char* start = rest;
+            while (rest != textEnd && !endsUnquotedText(*rest))
+                ++rest;
+            current.kind = tokenKind::text;
+            current.content = std::string_view(start, static_cast<std::size_t>(rest - start));
+            return;
+        }
+        }
+    }
+
+    const char* rest = nullptr;
+    const char* textEnd = nullptr;
+    token current;
+    bool atEnd = true;
+};
+
+// The token list of a text, read from front to back once.
+class tokenList {
+public:
+    explicit tokenList(const std::string& text) : text(text) {}
+    position begin() const { return position(text.data(), text.data() + text.size()); }
+    position end() const { return position(); }
+
+private:
+    const std::string& text;
+};
 
 const std::string endOfFile = "error end of file";
 const std::string lessThanExpected = "error \"<\" expected";
@@ -37,6 +117,14 @@ const std::string tooDeep = "error: elements nested too deeply";
 // before it. Lines are joined with nothing in between, so a line break is not white space.
 std::string concatFile(std::istream& file) {
     std::string text;
+    // One allocation of the whole size when the size is known: growing a large text step by
+    // step costs more than reading it.
+    std::streambuf& source = *file.rdbuf();
+    const std::streamsize known = source.in_avail();
+    if (known > 0) {
+        text.resize(static_cast<std::size_t>(known));
+        text.resize(static_cast<std::size_t>(source.sgetn(text.data(), known)));
+    }
     char chunk[1 << 16];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
         text.append(chunk, static_cast<std::size_t>(file.gcount()));
@@ -52,57 +140,7 @@ std::string concatFile(std::istream& file) {
     return text;
 }
 
-bool endsUnquotedText(char c) {
-    return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '=' || c == '/' || c == '"';
-}
-
-tokenList tokenize(const std::string& text) {
-    tokenList tokens;
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        switch (text[i]) {
-        case ' ':
-        case '\t':
-            ++i;
-            break;
-        case '<':
-            tokens.emplace_back(tokenKind::lessThan);
-            ++i;
-            break;
-        case '>':
-            tokens.emplace_back(tokenKind::greaterThan);
-            ++i;
-            break;
-        case '=':
-            tokens.emplace_back(tokenKind::equals);
-            ++i;
-            break;
-        case '/':
-            tokens.emplace_back(tokenKind::slash);
-            ++i;
-            break;
-        case '"': {
-            // An unclosed quote takes the rest of the text as its content.
-            const std::size_t start = i + 1;
-            std::size_t close = text.find('"', start);
-            if (close == std::string::npos)
-                close = size;
-            tokens.emplace_back(std::string_view(text.data() + start, close - start));
-            i = close + 1;
-            break;
-        }
-        default: {
-            const std::size_t start = i;
-            while (i < size && !endsUnquotedText(text[i]))
-                ++i;
-            tokens.emplace_back(std::string_view(text.data() + start, i - start));
-            break;
-        }
-        }
-    }
-    return tokens;
-}
+tokenList tokenize(const std::string& text) { return tokenList(text); }
 
 // Moves to the next token, which must exist.
 void advance(position& current, position end) {
@@ -152,7 +190,8 @@ item getSubItem(position& current, position end, int depth) {
         if (current == end)
             throw endOfFile;
         if (current->kind == tokenKind::lessThan) {
-            const position next = current + 1;
+            position next = current;
+            ++next;
             if (next == end)
                 throw endOfFile;
             if (next->kind == tokenKind::slash) {
@@ -174,11 +213,12 @@ item getSubItem(position& current, position end, int depth) {
 
 item read(const std::string& text) {
     const tokenList tokens = tokenize(text);
+    const position end = tokens.end();
     item root;
     root.name = "_";
     position current = tokens.begin();
-    while (current != tokens.end())
-        root.subItems.push_back(getSubItem(current, tokens.end(), 1));
+    while (current != end)
+        root.subItems.push_back(getSubItem(current, end, 1));
     return root;
 }
 
