@@ -16,3 +16,5 @@ void displayFrame(sf::RenderWindow& window) {
 }
 
 float lastFrameTime() { return lastInterval; }
+
+void setLastFrameTime(float seconds) { lastInterval = seconds; }

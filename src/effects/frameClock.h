@@ -6,3 +6,4 @@
 // displayFrame, which remembers the time between the last two displays for the effects.
 void displayFrame(sf::RenderWindow& window);
 float lastFrameTime();  // seconds
+void setLastFrameTime(float seconds);  // stands in for a measured frame, until the next display
