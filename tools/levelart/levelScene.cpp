@@ -1,0 +1,69 @@
+#include "levelScene.h"
+
+#include "palette.h"
+#include "play/niveau.h"
+#include "xml/xml.h"
+
+#include <map>
+
+namespace {
+
+// The loader keeps the pictures but not their names; the last "src" of each element wins, as it
+// does when the game loads the level.
+void readPictureNames(const std::string& levelDir, levelScene& scene) {
+    xml::item document;
+    document.load(levelDir + "/level.xml");
+    for (const xml::item& element : document.subItems) {
+        if (element.name != "background" && element.name != "foreground") continue;
+        for (const xml::property& p : element.properties) {
+            if (p.getName() != "src") continue;
+            (element.name == "background" ? scene.backgroundName : scene.foregroundName) = p.getString();
+        }
+    }
+}
+
+// Blocks with equal non-zero solidity pass through each other; only a solidity shared by two
+// blocks or more makes a group worth showing.
+void findGroups(const niveau& level, levelScene& scene) {
+    std::map<int, int> members;
+    for (const block& b : level.blocks)
+        if (b.solidity != 0) ++members[b.solidity];
+    std::map<int, int> index;
+    std::size_t i = 0;
+    for (const block& b : level.blocks) {
+        if (b.solidity != 0 && members[b.solidity] > 1) {
+            const auto found = index.find(b.solidity);
+            scene.pieces[i].group = found != index.end() ? found->second : (index[b.solidity] = static_cast<int>(index.size()));
+        }
+        ++i;
+    }
+}
+
+}  // namespace
+
+levelScene loadScene(const std::string& levelDir) {
+    niveau level;
+    level.load(levelDir);
+    levelScene scene;
+    readPictureNames(levelDir, scene);
+    scene.cellWidth = level.sizex;
+    scene.cellHeight = level.sizey;
+    scene.columns = level.casex;
+    scene.rows = level.casey;
+    for (const block& b : level.blocks) {
+        pieceInfo piece;
+        piece.movable = b.movable;
+        piece.direction = b.direction;
+        for (const carre& c : b.carres) {
+            piece.cells.push_back({c.x, c.y});
+            // A target off the board can never be shown, and its pixel place may not even fit an int.
+            for (const position& p : c.possibleEndPositions)
+                if (p.x >= 0 && p.y >= 0 && p.x < scene.columns && p.y < scene.rows)
+                    piece.targets.push_back({p.x * scene.cellWidth, p.y * scene.cellHeight});
+        }
+        scene.pieces.push_back(piece);
+    }
+    findGroups(level, scene);
+    assignColours(scene);
+    return scene;
+}

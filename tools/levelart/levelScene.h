@@ -1,0 +1,35 @@
+#pragma once
+
+#include "colour.h"
+#include "roundedPiece.h"
+
+#include <string>
+#include <vector>
+
+// One block of a level as the pictures show it.
+struct pieceInfo {
+    cellCorners cells;    // its squares' starting places, board pixels
+    cellCorners targets;  // top-left pixels of the cells its squares may end on
+    bool movable = true;
+    int direction = 0;    // 0 any, 1 horizontal only, 2 vertical only
+    int group = -1;       // index of the pass-through group it shares with another block, or -1
+    rgba colour;
+};
+
+// What the level art is drawn from: the board and its blocks, read by the game's own loader,
+// and the picture names the level file gives.
+struct levelScene {
+    int cellWidth = 32;
+    int cellHeight = 32;
+    int columns = 10;
+    int rows = 10;
+    std::vector<pieceInfo> pieces;
+    std::string backgroundName;  // empty when the level names none
+    std::string foregroundName;
+
+    int boardWidth() const { return columns * cellWidth; }
+    int boardHeight() const { return rows * cellHeight; }
+};
+
+// Reads levelDir/level.xml; a reading failure is thrown as the loader's message.
+levelScene loadScene(const std::string& levelDir);

@@ -1,0 +1,43 @@
+// levelart draws a level's pictures from its level.xml, or a pack's cover:
+//   levelart LEVELDIR                       the background and foreground the level names,
+//                                           and its snapshot.png
+//   levelart --cover PACKDIR [--title TEXT] the pack's cover.png
+#include "coverArt.h"
+#include "levelArt.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: levelart LEVELDIR\n"
+                 "       levelart --cover PACKDIR [--title TEXT]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    try {
+        if (first == "--cover") {
+            if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--title")) return usage();
+            std::string packDir = argv[2];
+            while (packDir.size() > 1 && packDir.back() == '/') packDir.pop_back();
+            // Without a title the folder's name, which the browser shows, picks the colours.
+            const std::size_t slash = packDir.find_last_of('/');
+            const std::string title = argc == 5 ? argv[4] : (slash == std::string::npos ? packDir : packDir.substr(slash + 1));
+            writeCover(packDir, title, std::cerr);
+            return 0;
+        }
+        if (argc != 2 || first.empty() || first[0] == '-') return usage();
+        std::string levelDir = first;
+        while (levelDir.size() > 1 && levelDir.back() == '/') levelDir.pop_back();
+        writeLevelArt(levelDir);
+        return 0;
+    } catch (const std::string& message) {
+        std::cerr << message << '\n';
+        return 1;
+    }
+}
