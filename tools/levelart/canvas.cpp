@@ -105,14 +105,3 @@ sf::Image canvas::toImage() const {
     }
     return picture;
 }
-
-canvas canvas::fromImage(const sf::Image& picture) {
-    canvas out(static_cast<int>(picture.getSize().x), static_cast<int>(picture.getSize().y));
-    for (int y = 0; y < out.h; ++y) {
-        for (int x = 0; x < out.w; ++x) {
-            const sf::Color c = picture.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-            out.blend(x, y, {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f});
-        }
-    }
-    return out;
-}

@@ -26,7 +26,6 @@ public:
     canvas resized(int newWidth, int newHeight) const;
 
     sf::Image toImage() const;
-    static canvas fromImage(const sf::Image& picture);
 
 private:
     struct premultiplied {

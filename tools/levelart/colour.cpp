@@ -12,17 +12,16 @@ rgba mix(rgba from, rgba to, float t) {
             from.a + (to.a - from.a) * t};
 }
 
-rgba withAlpha(rgba c, float alpha) {
-    c.a = alpha;
-    return c;
-}
-
 rgba lighter(rgba c, float amount) {
-    return withAlpha(mix(c, hexColour(0xffffff), amount), c.a);
+    rgba out = mix(c, hexColour(0xffffff), amount);
+    out.a = c.a;
+    return out;
 }
 
 rgba darker(rgba c, float amount) {
-    return withAlpha(mix(c, hexColour(0x000000), amount), c.a);
+    rgba out = mix(c, hexColour(0x000000), amount);
+    out.a = c.a;
+    return out;
 }
 
 float clamp01(float v) {

@@ -10,7 +10,6 @@ struct rgba {
 
 rgba hexColour(unsigned rgb, float alpha = 1.f);
 rgba mix(rgba from, rgba to, float t);
-rgba withAlpha(rgba c, float alpha);
 rgba lighter(rgba c, float amount);
 rgba darker(rgba c, float amount);
 

@@ -2,6 +2,7 @@
 
 #include "framedPicture.h"
 #include "levelArt.h"
+#include "palette.h"
 #include "texture.h"
 
 #include <dirent.h>
@@ -37,7 +38,7 @@ levelScene motifScene(std::uint32_t seed, int tile, int cell) {
     const auto& rows = motifs[(seed + static_cast<unsigned>(tile)) % 4];
     pieceInfo wall;
     wall.movable = false;
-    wall.colour = hexColour(0x59608c);
+    wall.colour = stoneColour();
     pieceInfo pieces[3];
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {

@@ -23,15 +23,18 @@ void readPictureNames(const std::string& levelDir, levelScene& scene) {
 }
 
 // Blocks with equal non-zero solidity pass through each other; only a solidity shared by two
-// blocks or more makes a group worth showing.
+// blocks or more, one of them movable, makes a group worth showing.
 void findGroups(const niveau& level, levelScene& scene) {
-    std::map<int, int> members;
-    for (const block& b : level.blocks)
-        if (b.solidity != 0) ++members[b.solidity];
+    std::map<int, int> members, movers;
+    for (const block& b : level.blocks) {
+        if (b.solidity == 0) continue;
+        ++members[b.solidity];
+        if (b.movable) ++movers[b.solidity];
+    }
     std::map<int, int> index;
     std::size_t i = 0;
     for (const block& b : level.blocks) {
-        if (b.solidity != 0 && members[b.solidity] > 1) {
+        if (b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0) {
             const auto found = index.find(b.solidity);
             scene.pieces[i].group = found != index.end() ? found->second : (index[b.solidity] = static_cast<int>(index.size()));
         }

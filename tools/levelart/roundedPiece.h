@@ -20,10 +20,8 @@ public:
         float ny;
     };
     probe measure(float x, float y) const;
+    // Inside, the distance is only told down to the corner radius: deeper points report that.
     float distance(float x, float y) const { return measure(x, y).distance; }
-
-    // Depth down to which measure() tells the inside apart: deeper points report -radius.
-    float radius() const { return round; }
 
     bool empty() const { return rects.empty(); }
     // Pixel box of the cells, right and bottom exclusive.

@@ -1,0 +1,165 @@
+#include "toolRun.h"
+
+#include "xml/xml.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The sample level: 8 x 6 cells of 32 pixels, a wall along the top row and the left column,
+// a horizontal block on cells (2, 2) and (3, 2) whose targets are (5, 4) and (6, 4).
+const int cell = 32;
+
+sf::Image picture(const std::string& file) {
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(file)) << file;
+    return image;
+}
+
+int alphaAtCellCentre(const sf::Image& image, int column, int row) {
+    return image.getPixel(static_cast<unsigned>(column * cell + cell / 2), static_cast<unsigned>(row * cell + cell / 2)).a;
+}
+
+// The largest difference of any channel between the pixels of two cells, place for place.
+int cellDifference(const sf::Image& image, int columnA, int rowA, int columnB, int rowB) {
+    int largest = 0;
+    for (int y = 0; y < cell; ++y) {
+        for (int x = 0; x < cell; ++x) {
+            const sf::Color a = image.getPixel(static_cast<unsigned>(columnA * cell + x), static_cast<unsigned>(rowA * cell + y));
+            const sf::Color b = image.getPixel(static_cast<unsigned>(columnB * cell + x), static_cast<unsigned>(rowB * cell + y));
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    }
+    return largest;
+}
+
+class levelartSample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        level = copyLevel("sample", scratch.path, "sample");
+        const toolRun run = runLevelart(shellQuoted(level));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    scratchFolder scratch;
+    std::string level;
+};
+
+TEST_F(levelartSample, writesThePicturesUnderTheNamesTheLevelGivesAtTheirSizes) {
+    const sf::Image background = picture(level + "/pictures/back.png");
+    const sf::Image foreground = picture(level + "/front.png");
+    const sf::Image snapshot = picture(level + "/snapshot.png");
+    EXPECT_EQ(background.getSize(), sf::Vector2u(8 * cell, 6 * cell));
+    EXPECT_EQ(foreground.getSize(), sf::Vector2u(8 * cell, 6 * cell));
+    EXPECT_EQ(snapshot.getSize(), sf::Vector2u(320, 240));
+    // An earlier "background" is replaced by the later one, as in the game.
+    EXPECT_FALSE(fileExists(level + "/unused.png"));
+}
+
+TEST_F(levelartSample, wallsAreSolidInTheBackgroundAndAbsentFromTheForeground) {
+    const sf::Image background = picture(level + "/pictures/back.png");
+    const sf::Image foreground = picture(level + "/front.png");
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{4, 0}, std::pair{0, 3}}) {
+        EXPECT_EQ(alphaAtCellCentre(background, column, row), 255) << column << "," << row;
+        EXPECT_EQ(alphaAtCellCentre(foreground, column, row), 0) << column << "," << row;
+    }
+    // The wall looks different from the floor.
+    EXPECT_GT(cellDifference(background, 0, 3, 3, 4), 40);
+}
+
+TEST_F(levelartSample, movableBlocksAreSolidInTheForegroundAndNothingElseIs) {
+    const sf::Image foreground = picture(level + "/front.png");
+    EXPECT_EQ(alphaAtCellCentre(foreground, 2, 2), 255);
+    EXPECT_EQ(alphaAtCellCentre(foreground, 3, 2), 255);
+    for (const auto& [column, row] : {std::pair{1, 2}, std::pair{4, 2}, std::pair{5, 4}, std::pair{7, 5}})
+        EXPECT_EQ(alphaAtCellCentre(foreground, column, row), 0) << column << "," << row;
+}
+
+TEST_F(levelartSample, targetCellsStandOutFromPlainFloor) {
+    const sf::Image background = picture(level + "/pictures/back.png");
+    // Plain floor cells look alike, so a difference tells a mark.
+    EXPECT_LT(cellDifference(background, 2, 4, 3, 4), 25);
+    EXPECT_GT(cellDifference(background, 5, 4, 3, 4), 60);
+    EXPECT_GT(cellDifference(background, 6, 4, 3, 4), 60);
+    // The background is opaque everywhere: the game shows it as the board.
+    EXPECT_EQ(alphaAtCellCentre(background, 5, 4), 255);
+}
+
+TEST_F(levelartSample, aSecondRunWritesTheSameBytes) {
+    const std::string files[] = {"/pictures/back.png", "/front.png", "/snapshot.png"};
+    std::string first[3];
+    for (int i = 0; i < 3; ++i) first[i] = readFile(level + files[i]);
+    const toolRun again = runLevelart(shellQuoted(level));
+    ASSERT_EQ(again.status, 0) << again.err;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(first[i].empty()) << files[i];
+        EXPECT_TRUE(readFile(level + files[i]) == first[i]) << files[i] << " changed";
+    }
+}
+
+TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
+    scratchFolder scratch;
+    const std::string broken = copyLevel("broken", scratch.path, "broken");
+    const std::string missing = scratch.path + "/missing";
+    for (const std::string& level : {broken, missing}) {
+        std::string message;
+        try {
+            xml::item document;
+            document.load(level + "/level.xml");
+        } catch (const std::string& thrown) {
+            message = thrown;
+        }
+        ASSERT_FALSE(message.empty()) << level;
+        const toolRun run = runLevelart(shellQuoted(level));
+        EXPECT_NE(run.status, 0) << level;
+        EXPECT_EQ(run.err, message + "\n");
+        EXPECT_FALSE(fileExists(level + "/snapshot.png"));
+    }
+}
+
+TEST(levelart, refusesAMissingFolderArgument) {
+    EXPECT_NE(runLevelart("").status, 0);
+    EXPECT_NE(runLevelart("--cover").status, 0);
+}
+
+TEST(levelartCover, isTwoHundredSquareAndTheSameEveryTime) {
+    scratchFolder scratch;
+    const std::string pack = scratch.path + "/pack";
+    copyLevel("sample", pack, "one");
+    const toolRun run = runLevelart("--cover " + shellQuoted(pack));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const sf::Image cover = picture(pack + "/cover.png");
+    EXPECT_EQ(cover.getSize(), sf::Vector2u(200, 200));
+    // A card with something on it, not an empty picture.
+    EXPECT_EQ(cover.getPixel(100, 100).a, 255);
+
+    const std::string first = readFile(pack + "/cover.png");
+    ASSERT_EQ(runLevelart("--cover " + shellQuoted(pack)).status, 0);
+    EXPECT_TRUE(readFile(pack + "/cover.png") == first);
+}
+
+TEST(levelartCover, leavesOutALevelItCannotReadAndStillDrawsTheCover) {
+    scratchFolder scratch;
+    const std::string pack = scratch.path + "/pack";
+    copyLevel("broken", pack, "bad");
+    copyLevel("sample", pack, "good");
+    const toolRun run = runLevelart("--cover " + shellQuoted(pack) + " --title 'First Steps'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("bad"), std::string::npos) << run.err;
+    EXPECT_EQ(picture(pack + "/cover.png").getSize(), sf::Vector2u(200, 200));
+}
+
+TEST(levelartCover, anEmptyPackStillGetsACover) {
+    scratchFolder scratch;
+    const toolRun run = runLevelart("--cover " + shellQuoted(scratch.path));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(picture(scratch.path + "/cover.png").getSize(), sf::Vector2u(200, 200));
+}
+
+}  // namespace
