@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <string>
+#include <thread>
 
 #include "testSupport.h"
 #include "xml/xml.h"
@@ -215,6 +220,33 @@ TEST(xmlLoad, readsAFileLargerThanOneReadChunk) {
         expected += (i ? " " : "") + ("e{i=\"" + number + "\"}");
     }
     EXPECT_EQ(readText(text), expected + "]");
+}
+
+// A pipe has no size known in advance: its text arrives in pieces.
+TEST(xmlLoad, readsAPipeToItsEnd) {
+    tempDir dir;
+    const std::string fifo = dir.file("pipe.xml");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string text = "<big>";
+    for (int i = 0; i < 10000; ++i)
+        text += "\n\t<e v=\"" + std::to_string(i) + "\"/>";
+    text += "\n</big>";
+    // A reader that stops early must fail the test, not kill it with SIGPIPE.
+    const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        try {
+            writeFile(fifo, text);
+        } catch (const std::exception&) {
+        }
+    });
+    xml::item document;
+    document.load(fifo);
+    writer.join();
+    std::signal(SIGPIPE, previousHandler);
+    ASSERT_EQ(document.subItems.size(), 1u);
+    const xml::item& big = document.subItems.front();
+    ASSERT_EQ(big.subItems.size(), 10000u);
+    EXPECT_EQ(big.subItems.back().properties.front().getString(), "9999");
 }
 
 }  // namespace
