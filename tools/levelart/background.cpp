@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 artMetrics::artMetrics(const levelScene& scene)
     : cell(static_cast<float>(std::max(1, std::min(scene.cellWidth, scene.cellHeight)))),
@@ -56,7 +57,7 @@ void drawTargets(canvas& picture, const levelScene& scene, const artMetrics& m) 
         for (const auto& cell : piece.targets) ++marksOnCell[cell];
 
         const float inset = m.cell * 0.13f + nesting * std::max(2.f, m.cell * 0.1f);
-        const roundedPiece mark(piece.targets, scene.cellWidth, scene.cellHeight, inset, m.cell * 0.14f);
+        const roundedPiece mark(piece.targets, piece.width, piece.height, inset, m.cell * 0.14f);
         if (mark.empty()) continue;
         const rgba colour = lighter(piece.colour, 0.12f);
         const float stroke = std::max(1.f, m.cell * 0.055f);
@@ -72,18 +73,30 @@ void drawTargets(canvas& picture, const levelScene& scene, const artMetrics& m) 
     }
 }
 
-// Shared look of the stone: light from the top left catches the bevel, each cell of the wall is
-// a dressed stone of its own tone, with engraved joints between them.
-rgba stoneAt(int x, int y, const roundedPiece::probe& p, rgba base, const levelScene& scene, const artMetrics& m) {
-    const int w = scene.cellWidth, h = scene.cellHeight;
-    const int cellX = static_cast<int>(std::floor(static_cast<float>(x) / w));
-    const int cellY = static_cast<int>(std::floor(static_cast<float>(y) / h));
+// Fixed squares drawn together: one stone mass, or one gate, of squares of one size.
+struct wallMass {
+    cellCorners cells;
+    int width = 0;
+    int height = 0;
+};
+
+// Shared look of the stone: light from the top left catches the bevel, each square of the wall
+// is a dressed stone of its own tone, with engraved joints between them.
+rgba stoneAt(int x, int y, const roundedPiece::probe& p, const wallMass& wall, const artMetrics& m) {
+    const int w = wall.width, h = wall.height;
+    // Joints follow the wall's own squares, even when the wall stands off the grid.
+    const long long fromX = static_cast<long long>(x) - wall.cells.front().first;
+    const long long fromY = static_cast<long long>(y) - wall.cells.front().second;
+    const long long stoneX = fromX >= 0 ? fromX / w : (fromX + 1) / w - 1;
+    const long long stoneY = fromY >= 0 ? fromY / h : (fromY + 1) / h - 1;
+    const int lx = static_cast<int>(fromX - stoneX * w), ly = static_cast<int>(fromY - stoneY * h);
+
     const float grain = valueNoise(x / 6.f, y / 6.f, 7u) * 0.6f + valueNoise(x / 2.f, y / 2.f, 11u) * 0.4f;
-    rgba c = mix(base, hexColour(0xffffff), (hashNoise(cellX, cellY, 3u) - 0.5f) * 0.12f + 0.05f);
+    rgba c = mix(stoneColour(), hexColour(0xffffff),
+                 (hashNoise(static_cast<int>(stoneX), static_cast<int>(stoneY), 3u) - 0.5f) * 0.12f + 0.05f);
     c = mix(c, grain > 0.5f ? hexColour(0xffffff) : hexColour(0x000000), std::fabs(grain - 0.5f) * 0.22f);
     // Lighter at the top of every stone.
-    const float ly = static_cast<float>(y - cellY * h) / h;
-    c = mix(c, hexColour(0xffffff), 0.10f * (1.f - ly));
+    c = mix(c, hexColour(0xffffff), 0.10f * (1.f - static_cast<float>(ly) / h));
 
     const float depth = -p.distance;
     const float bevel = std::max(1.5f, m.cell * 0.11f);
@@ -93,56 +106,64 @@ rgba stoneAt(int x, int y, const roundedPiece::probe& p, rgba base, const levelS
         if (facing < 0.f) c = mix(c, hexColour(0xe8ecff), -facing * edge * 0.45f);
         else c = mix(c, hexColour(0x05061a), facing * edge * 0.55f);
     }
-    // Joints between neighbouring stones inside the wall.
-    const int lx = x - cellX * w, lyPixel = y - cellY * h;
+    // Joints between neighbouring stones inside the wall, each stone with a small bevel of its
+    // own: lit along its top and left, shaded along its bottom and right.
     if (depth >= bevel * 0.8f) {
-        if (lx == 0 || lyPixel == 0) c = mix(c, hexColour(0x05061a), 0.35f);
-        else if (lx == 1 || lyPixel == 1) c = mix(c, hexColour(0xffffff), 0.10f);
+        if (lx == 0 || ly == 0) c = mix(c, hexColour(0x05061a), 0.4f);
+        else if (lx == 1 || ly == 1) c = mix(c, hexColour(0xffffff), 0.16f);
+        else if (lx == w - 1 || ly == h - 1) c = mix(c, hexColour(0x05061a), 0.16f);
     }
     return c;
 }
 
-void drawWalls(canvas& picture, const levelScene& scene, const artMetrics& m) {
-    cellCorners stones;
-    std::map<int, cellCorners> gates;
-    for (const pieceInfo& piece : scene.pieces) {
-        if (piece.movable) continue;
-        cellCorners& into = piece.group >= 0 ? gates[piece.group] : stones;
-        into.insert(into.end(), piece.cells.begin(), piece.cells.end());
-    }
-
+void drawStone(canvas& picture, const wallMass& mass, const artMetrics& m) {
+    const roundedPiece wall(mass.cells, mass.width, mass.height, m.wallGap, m.wallRound);
+    // The walls stand above the floor: a soft shadow falls below and right of them.
     const float spread = std::max(2.f, m.cell * 0.16f);
     const float dx = std::max(1.f, m.cell * 0.05f), dy = std::max(1.f, m.cell * 0.1f);
-    if (!stones.empty()) {
-        const roundedPiece wall(stones, scene.cellWidth, scene.cellHeight, m.wallGap, m.wallRound);
-        const long long reach = static_cast<long long>(std::ceil(spread + dy)) + 1;
-        forPixels(picture, wall.left - reach, wall.top - reach, wall.right + reach, wall.bottom + reach, [&](int x, int y) {
-            const float d = wall.distance(x + 0.5f - dx, y + 0.5f - dy);
-            picture.blend(x, y, hexColour(0x03040f), 0.6f * (1.f - smoothStep(-spread * 0.5f, spread, d)));
-        });
-        forPixels(picture, wall.left, wall.top, wall.right, wall.bottom, [&](int x, int y) {
-            const roundedPiece::probe p = wall.measure(x + 0.5f, y + 0.5f);
-            const float cover = coverage(p.distance);
-            if (cover > 0.f) picture.blend(x, y, stoneAt(x, y, p, stoneColour(), scene, m), cover);
-        });
-    }
+    const long long reach = static_cast<long long>(std::ceil(spread + dy)) + 1;
+    forPixels(picture, wall.left - reach, wall.top - reach, wall.right + reach, wall.bottom + reach, [&](int x, int y) {
+        const float d = wall.distance(x + 0.5f - dx, y + 0.5f - dy);
+        picture.blend(x, y, hexColour(0x03040f), 0.6f * (1.f - smoothStep(-spread * 0.5f, spread, d)));
+    });
+    forPixels(picture, wall.left, wall.top, wall.right, wall.bottom, [&](int x, int y) {
+        const roundedPiece::probe p = wall.measure(x + 0.5f, y + 0.5f);
+        const float cover = coverage(p.distance);
+        if (cover > 0.f) picture.blend(x, y, stoneAt(x, y, p, mass, m), cover);
+    });
+}
 
-    // A fixed block that some blocks pass through is a gate: a glassy frame showing the stripes
-    // of the blocks that may cross it.
-    for (const auto& [group, cells] : gates) {
-        const roundedPiece gate(cells, scene.cellWidth, scene.cellHeight, m.wallGap + 1.f, m.wallRound);
-        const rgba colour = gateColour();
-        forPixels(picture, gate.left, gate.top, gate.right, gate.bottom, [&](int x, int y) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const roundedPiece::probe p = gate.measure(px, py);
-            const float cover = coverage(p.distance);
-            if (cover <= 0.f) return;
-            picture.blend(x, y, hexColour(0x0a0d2a), 0.45f * cover);
-            picture.blend(x, y, colour, 0.45f * cover * groupHatch(group, px, py, m.cell));
-            const float frame = std::max(1.5f, m.cell * 0.09f);
-            const float rim = coverage(p.distance) * coverage(-p.distance - frame);
-            picture.blend(x, y, stoneAt(x, y, p, stoneColour(), scene, m), rim);
-        });
+// A fixed block that some blocks pass through is a gate: a stone frame around the stripes of
+// the blocks that may cross it.
+void drawGate(canvas& picture, const wallMass& mass, int group, const artMetrics& m) {
+    const roundedPiece gate(mass.cells, mass.width, mass.height, m.wallGap + 1.f, m.wallRound);
+    const float frame = std::max(1.5f, m.cell * 0.09f);
+    forPixels(picture, gate.left, gate.top, gate.right, gate.bottom, [&](int x, int y) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const roundedPiece::probe p = gate.measure(px, py);
+        const float cover = coverage(p.distance);
+        if (cover <= 0.f) return;
+        picture.blend(x, y, hexColour(0x0a0d2a), 0.45f * cover);
+        picture.blend(x, y, gateColour(), 0.45f * cover * groupHatch(group, px, py, m.cell));
+        const float rim = cover * coverage(-p.distance - frame);
+        picture.blend(x, y, stoneAt(x, y, p, mass, m), rim);
+    });
+}
+
+void drawWalls(canvas& picture, const levelScene& scene, const artMetrics& m) {
+    // Keyed by pass-through group (-1 for plain stone), then square size.
+    std::map<std::tuple<int, int, int>, wallMass> masses;
+    for (const pieceInfo& piece : scene.pieces) {
+        if (piece.movable || piece.cells.empty()) continue;
+        wallMass& mass = masses[{piece.group, piece.width, piece.height}];
+        mass.width = piece.width;
+        mass.height = piece.height;
+        mass.cells.insert(mass.cells.end(), piece.cells.begin(), piece.cells.end());
+    }
+    for (const auto& [key, mass] : masses) {
+        const int group = std::get<0>(key);
+        if (group < 0) drawStone(picture, mass, m);
+        else drawGate(picture, mass, group, m);
     }
 }
 

@@ -36,9 +36,9 @@ std::pair<float, float> markCentre(const pieceInfo& piece, int w, int h) {
     return {best.first + w * 0.5f, best.second + h * 0.5f};
 }
 
-void drawBlock(canvas& picture, const pieceInfo& piece, const levelScene& scene, const artMetrics& m) {
+void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
     if (piece.cells.empty()) return;
-    const roundedPiece body(piece.cells, scene.cellWidth, scene.cellHeight, m.blockGap, m.blockRound);
+    const roundedPiece body(piece.cells, piece.width, piece.height, m.blockGap, m.blockRound);
     const bool ghost = piece.group >= 0;
     const float opacity = ghost ? 0.62f : 1.f;
     const float lip = std::max(1.f, std::round(m.cell * 0.09f));
@@ -47,7 +47,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const levelScene& scene,
     const rgba top = lighter(base, 0.30f);
     const float span = std::max(1.f, static_cast<float>(body.bottom - body.top) - lip);
     const bool marked = piece.direction == 1 || piece.direction == 2;
-    const auto [markX, markY] = markCentre(piece, scene.cellWidth, scene.cellHeight);
+    const auto [markX, markY] = markCentre(piece, piece.width, piece.height);
 
     forPixels(picture, body.left, body.top, body.right, body.bottom, [&](int x, int y) {
         const float px = x + 0.5f, py = y + 0.5f;
@@ -97,6 +97,6 @@ canvas drawForeground(const levelScene& scene) {
     const artMetrics m(scene);
     // In list order, as the game draws them: a later block covers an earlier one.
     for (const pieceInfo& piece : scene.pieces)
-        if (piece.movable) drawBlock(picture, piece, scene, m);
+        if (piece.movable) drawBlock(picture, piece, m);
     return picture;
 }

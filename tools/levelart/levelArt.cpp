@@ -16,8 +16,8 @@ canvas composeShown(const levelScene& scene, const canvas& background, const can
     for (const pieceInfo& piece : scene.pieces) {
         if (!piece.movable) continue;
         for (const auto& [left, top] : piece.cells) {
-            for (int y = top; y < top + scene.cellHeight; ++y) {
-                for (int x = left; x < left + scene.cellWidth; ++x) {
+            for (int y = top; y < top + piece.height; ++y) {
+                for (int x = left; x < left + piece.width; ++x) {
                     // Without a foreground picture the squares stay white.
                     if (scene.foregroundName.empty()) shown.blend(x, y, hexColour(0xffffff));
                     else shown.blend(x, y, foreground.at(x, y));

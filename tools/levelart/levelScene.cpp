@@ -57,12 +57,19 @@ levelScene loadScene(const std::string& levelDir) {
         pieceInfo piece;
         piece.movable = b.movable;
         piece.direction = b.direction;
+        if (!b.carres.empty()) {
+            piece.width = b.carres.front().sizex;
+            piece.height = b.carres.front().sizey;
+        }
         for (const carre& c : b.carres) {
             piece.cells.push_back({c.x, c.y});
-            // A target off the board can never be shown, and its pixel place may not even fit an int.
-            for (const position& p : c.possibleEndPositions)
-                if (p.x >= 0 && p.y >= 0 && p.x < scene.columns && p.y < scene.rows)
-                    piece.targets.push_back({p.x * scene.cellWidth, p.y * scene.cellHeight});
+            // A square is on target when it stands at the cell times its own size. A target off
+            // the board can never be shown, and its pixel place may not even fit an int.
+            for (const position& p : c.possibleEndPositions) {
+                const long long x = static_cast<long long>(p.x) * c.sizex, y = static_cast<long long>(p.y) * c.sizey;
+                if (x >= 0 && y >= 0 && x < scene.boardWidth() && y < scene.boardHeight())
+                    piece.targets.push_back({static_cast<int>(x), static_cast<int>(y)});
+            }
         }
         scene.pieces.push_back(piece);
     }

@@ -10,6 +10,8 @@
 struct pieceInfo {
     cellCorners cells;    // its squares' starting places, board pixels
     cellCorners targets;  // top-left pixels of the cells its squares may end on
+    int width = 32;       // its squares' size: the cell size when the level file reached it
+    int height = 32;
     bool movable = true;
     int direction = 0;    // 0 any, 1 horizontal only, 2 vertical only
     int group = -1;       // index of the pass-through group it shares with another block, or -1

@@ -1,5 +1,6 @@
 #include "palette.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -43,7 +44,7 @@ void assignColours(levelScene& scene) {
             bool clash = false;
             for (std::size_t j = 0; j < i && !clash; ++j)
                 clash = chosen[j] == candidate + (free ? vividCount : 0) &&
-                        touching(piece, scene.pieces[j], scene.cellWidth, scene.cellHeight);
+                        touching(piece, scene.pieces[j], std::max(piece.width, scene.pieces[j].width), std::max(piece.height, scene.pieces[j].height));
             if (!clash) {
                 pick = candidate;
                 break;
@@ -54,6 +55,6 @@ void assignColours(levelScene& scene) {
         const rgba base = hexColour(vivid[pick]);
         // Free blocks only get in the way: a greyed tone of the same hue keeps them apart from
         // the blocks the player has to place.
-        piece.colour = free ? mix(base, hexColour(0x8d93b3), 0.62f) : base;
+        piece.colour = free ? mix(base, hexColour(0x9a9fbd), 0.5f) : base;
     }
 }
