@@ -2,6 +2,7 @@
 
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
+#include <fstream>
 
 #include "browser/labelFit.h"
 
@@ -67,10 +68,11 @@ browserScreen::browserScreen() {
     }
 }
 
-// A file that cannot be read leaves the preview empty until the next swap.
+// A file that cannot be read leaves the preview empty until the next swap. Snapshots are
+// optional, so a missing one is not handed to the loader, which would complain at every swap.
 void browserScreen::loadSnapshot(const std::string& file) {
     snapshotTexture = sf::Texture();
-    snapshotTexture.loadFromFile(file);
+    if (std::ifstream(file, std::ios::binary).is_open()) snapshotTexture.loadFromFile(file);
     snapshot = sf::Sprite(snapshotTexture);
 }
 
