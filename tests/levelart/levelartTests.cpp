@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -121,6 +122,20 @@ TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
         EXPECT_EQ(run.err, message + "\n");
         EXPECT_FALSE(fileExists(level + "/snapshot.png"));
     }
+}
+
+TEST(levelart, neverWritesAPictureOverTheLevelFile) {
+    scratchFolder scratch;
+    const std::string levelFile = scratch.path + "/level.xml";
+    const std::string text = "<background src=\"./level.xml\"/>\n<block><carre x=\"1\" y=\"1\"/></block>\n";
+    {
+        std::ofstream out(levelFile, std::ios::binary);
+        out << text;
+    }
+    const toolRun run = runLevelart(shellQuoted(scratch.path));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err, "");
+    EXPECT_EQ(readFile(levelFile), text);
 }
 
 TEST(levelart, refusesAMissingFolderArgument) {

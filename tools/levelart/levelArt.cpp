@@ -47,6 +47,11 @@ void savePicture(const canvas& picture, const std::string& file) {
 
 void writeLevelArt(const std::string& levelDir) {
     const levelScene scene = loadScene(levelDir);
+    // A picture named like the level file would destroy the level.
+    const std::filesystem::path levelFile = (std::filesystem::path(levelDir) / "level.xml").lexically_normal();
+    for (const std::string& name : {scene.backgroundName, scene.foregroundName, std::string("snapshot.png")})
+        if (!name.empty() && (std::filesystem::path(levelDir) / name).lexically_normal() == levelFile)
+            throw std::string("the level names its own level.xml as a picture");
     const levelPictures pictures = drawLevel(scene);
     if (!scene.backgroundName.empty() && scene.backgroundName == scene.foregroundName) {
         // One picture serves as both: the squares cut the blocks from it, over the floor.

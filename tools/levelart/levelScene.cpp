@@ -4,9 +4,27 @@
 #include "play/niveau.h"
 #include "xml/xml.h"
 
+#include <SFML/System/Err.hpp>
+
 #include <map>
 
 namespace {
+
+// The loader also reads the pictures this tool is about to redraw: a stale or broken one is no
+// news, so the picture library's complaints about it are kept quiet while it loads.
+class quietPictureLibrary {
+public:
+    quietPictureLibrary() : complaints(sf::err().rdbuf(nullptr)) {}
+    ~quietPictureLibrary() {
+        sf::err().rdbuf(complaints);
+        sf::err().clear();
+    }
+    quietPictureLibrary(const quietPictureLibrary&) = delete;
+    quietPictureLibrary& operator=(const quietPictureLibrary&) = delete;
+
+private:
+    std::streambuf* complaints;
+};
 
 // The loader keeps the pictures but not their names; the last "src" of each element wins, as it
 // does when the game loads the level.
@@ -46,7 +64,10 @@ void findGroups(const niveau& level, levelScene& scene) {
 
 levelScene loadScene(const std::string& levelDir) {
     niveau level;
-    level.load(levelDir);
+    {
+        const quietPictureLibrary quiet;
+        level.load(levelDir);
+    }
     levelScene scene;
     readPictureNames(levelDir, scene);
     scene.cellWidth = level.sizex;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Pattern helpers shared by the pictures; all are pure functions of their arguments, so the same
-// level always gives the same pixels.
+// Patterns and shapes shared by the pictures; all are pure functions of their arguments, so the
+// same level always gives the same pixels.
 
 // A repeatable pseudo-random value in [0, 1) for integer coordinates and a seed.
 float hashNoise(int x, int y, unsigned seed);
