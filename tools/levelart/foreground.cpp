@@ -70,7 +70,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
             if (facing > 0.f) c = mix(c, hexColour(0xffffff), facing * edge * 0.5f);
             else c = mix(c, darker(base, 0.3f), -facing * edge * 0.35f);
         }
-        if (ghost) c = mix(c, hexColour(0xffffff), 0.35f * groupHatch(piece.group, px, py, m.cell));
+        if (ghost) c = mix(c, hexColour(0xffffff), 0.42f * groupHatch(piece.group, px, py, m.cell));
         if (marked) {
             const float d = arrowDistance(px, py, markX, markY, piece.direction == 1, m.cell);
             const float shine = arrowDistance(px, py - 1.f, markX, markY, piece.direction == 1, m.cell);
