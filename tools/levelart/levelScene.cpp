@@ -53,8 +53,9 @@ void findGroups(const niveau& level, levelScene& scene) {
     std::size_t i = 0;
     for (const block& b : level.blocks) {
         if (b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0) {
-            const auto found = index.find(b.solidity);
-            scene.pieces[i].group = found != index.end() ? found->second : (index[b.solidity] = static_cast<int>(index.size()));
+            // Groups are numbered in the order they first appear.
+            const int next = static_cast<int>(index.size());
+            scene.pieces[i].group = index.emplace(b.solidity, next).first->second;
         }
         ++i;
     }
