@@ -1,0 +1,192 @@
+#include "gameRun.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+std::string makeTempFolder(const std::string& stem) {
+    std::string pattern = "/tmp/" + stem + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return name.data();
+}
+
+void removeFolder(const std::string& path) { std::system(("rm -rf '" + path + "'").c_str()); }
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void copyTree(const std::string& from, const std::string& to) {
+    std::system(("mkdir -p '" + to + "' && cp -R '" + from + "/.' '" + to + "/'").c_str());
+}
+
+void makeFolder(const std::string& path) { std::system(("mkdir -p '" + path + "'").c_str()); }
+
+bool waitUntil(const std::function<bool()>& condition, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return condition();
+}
+
+int xdotool(const std::string& arguments) {
+    int status = std::system(("xdotool " + arguments).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+gameRun::gameRun(std::string dataDir) : dir(std::move(dataDir)) {}
+
+gameRun::~gameRun() {
+    if (pid > 0 && status < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+void gameRun::start() {
+    pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+bool gameRun::waitForExit(double seconds) {
+    return waitUntil([this] {
+        if (status >= 0) return true;
+        int raw = 0;
+        if (waitpid(pid, &raw, WNOHANG) != pid) return false;
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        return true;
+    }, seconds);
+}
+
+std::string gameRun::output() const { return readText(dir + "/stdout.txt"); }
+std::string gameRun::errors() const { return readText(dir + "/stderr.txt"); }
+
+xScreen::xScreen() : display(XOpenDisplay(nullptr)) {
+    if (display == nullptr) throw std::runtime_error("no X display");
+}
+
+xScreen::~xScreen() { XCloseDisplay(display); }
+
+shownWindow xScreen::find(const std::string& title, sf::Vector2i size) {
+    Window root = DefaultRootWindow(display), parent, *children = nullptr;
+    unsigned count = 0;
+    shownWindow found;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count && found.id == 0; ++i) {
+        char* name = nullptr;
+        if (!XFetchName(display, children[i], &name) || name == nullptr) continue;
+        bool titled = title == name;
+        XFree(name);
+        XWindowAttributes attributes;
+        if (!titled || !XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable) continue;
+        if (size.x != 0 && (attributes.width != size.x || attributes.height != size.y)) continue;
+        Window child;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
+        found.id = children[i];
+        found.origin = {x, y};
+        found.size = {attributes.width, attributes.height};
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The game centres every window it opens, but maps it first and moves it just after: a window
+// counts as shown once it stands centred on the screen.
+shownWindow xScreen::waitFor(const std::string& title, sf::Vector2i size, double seconds) {
+    XWindowAttributes screen;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &screen);
+    const sf::Vector2i centred(screen.width / 2 - size.x / 2, screen.height / 2 - size.y / 2);
+    shownWindow found;
+    waitUntil([&] {
+        found = find(title, size);
+        return found.id != 0 && found.origin == centred;
+    }, seconds);
+    return found.origin == centred ? found : shownWindow();
+}
+
+sf::Color xScreen::pixel(const shownWindow& window, int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + x, window.origin.y + y, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) return sf::Color::Transparent;
+    unsigned long value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return sf::Color((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
+}
+
+int xScreen::litPixels(const shownWindow& window, int left, int top, int width, int height) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top,
+                              width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) return 0;
+    int lit = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) lit += (XGetPixel(image, x, y) & 0xffffff) > 0x202020;
+    XDestroyImage(image);
+    return lit;
+}
+
+void xScreen::saveScreen(const std::string& pngPath) {
+    Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return;
+    sf::Image picture;
+    picture.create(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x) {
+            unsigned long v = XGetPixel(image, x, y);
+            picture.setPixel(x, y, sf::Color((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff));
+        }
+    XDestroyImage(image);
+    picture.saveToFile(pngPath);
+}
+
+void xScreen::drag(const shownWindow& window, sf::Vector2i from, sf::Vector2i to) {
+    std::ostringstream script;
+    sf::Vector2i a = window.origin + from, b = window.origin + to;
+    script << "mousemove " << a.x << " " << a.y << " sleep 0.2 mousedown 1 sleep 0.2";
+    int steps = 1 + (std::abs(b.x - a.x) + std::abs(b.y - a.y)) / 20;
+    for (int i = 1; i <= steps; ++i)
+        script << " mousemove " << a.x + (b.x - a.x) * i / steps << " " << a.y + (b.y - a.y) * i / steps << " sleep 0.1";
+    script << " sleep 0.3 mouseup 1 sleep 0.1";
+    xdotool(script.str());
+}
+
+void xScreen::click(const shownWindow& window, sf::Vector2i at) {
+    sf::Vector2i p = window.origin + at;
+    std::ostringstream script;
+    script << "mousemove " << p.x << " " << p.y << " sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 sleep 0.1";
+    xdotool(script.str());
+}

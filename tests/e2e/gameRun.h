@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+// The real game binary, run in a data tree of its own, watched through the X server and driven
+// by xdotool as a player's hands would drive it.
+
+std::string makeTempFolder(const std::string& stem);
+void removeFolder(const std::string& path);
+void writeText(const std::string& path, const std::string& text);
+std::string readText(const std::string& path);
+void copyTree(const std::string& from, const std::string& to);
+void makeFolder(const std::string& path);
+
+// Waits until the condition holds or the time is up; answers whether it held.
+bool waitUntil(const std::function<bool()>& condition, double seconds);
+
+// Runs xdotool with the given arguments; answers its exit status.
+int xdotool(const std::string& arguments);
+
+class gameRun {
+public:
+    explicit gameRun(std::string dataDir);
+    ~gameRun();
+    void start();
+    bool waitForExit(double seconds);  // true once the game has ended
+    int exitStatus() const { return status; }
+    std::string output() const;        // standard output so far
+    std::string errors() const;        // standard error so far
+    const std::string& dataDir() const { return dir; }
+
+private:
+    std::string dir;
+    pid_t pid = -1;
+    int status = -1;
+};
+
+struct shownWindow {
+    unsigned long id = 0;  // the X window
+    sf::Vector2i origin;  // top-left corner on the screen
+    sf::Vector2i size;
+};
+
+class xScreen {
+public:
+    xScreen();
+    ~xScreen();
+    // The mapped window with this title (and this size, when given), or id 0 when none.
+    shownWindow find(const std::string& title, sf::Vector2i size = {0, 0});
+    shownWindow waitFor(const std::string& title, sf::Vector2i size, double seconds);
+    sf::Color pixel(const shownWindow& window, int x, int y);
+    // Counts the pixels of a rectangle that are not black.
+    int litPixels(const shownWindow& window, int left, int top, int width, int height);
+    void saveScreen(const std::string& pngPath);
+
+    // Press, move in steps, release: the game reads the button's real-time state, so every
+    // stage is held across a few frames.
+    void drag(const shownWindow& window, sf::Vector2i from, sf::Vector2i to);
+    void click(const shownWindow& window, sf::Vector2i at);
+
+private:
+    struct _XDisplay* display;  // Xlib's Display, kept out of this header: its macros clash with tests
+};

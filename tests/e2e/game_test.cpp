@@ -1,0 +1,140 @@
+#include "gameRun.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const sf::Vector2i browserSize(640, 480);
+
+void solidPicture(const std::string& path, unsigned width, unsigned height, sf::Color colour) {
+    sf::Image picture;
+    picture.create(width, height, colour);
+    picture.saveToFile(path);
+}
+
+// A small data tree: the game's own interface files and two packs, "alpha" (red cover) with a
+// one-move level and a broken one, and "beta" (blue cover).
+std::string makeDataTree() {
+    std::string dir = makeTempFolder("orlamGame");
+    for (const char* part : {"img", "font", "postEffect"}) copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
+    copyTree(DATA_DIR "/sav", dir + "/sav");
+    writeText(dir + "/sav/terminatedLevel.sav", "");
+    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/one", "/level/alpha/twisted", "/level/beta",
+                               "/level/beta/two"})
+        makeFolder(dir + folder);
+    solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
+    solidPicture(dir + "/level/beta/cover.png", 200, 200, sf::Color(0, 0, 200));
+    writeText(dir + "/level/alpha/one/level.xml",
+              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
+              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>");
+    solidPicture(dir + "/level/alpha/one/blocks.png", 128, 64, sf::Color(0, 200, 0));
+    writeText(dir + "/level/alpha/twisted/level.xml", "<plateau sizex=\"16\"><block></plateau>");
+    writeText(dir + "/level/beta/two/level.xml", "<block><carre/></block>");
+    return dir;
+}
+
+struct gameFixture : ::testing::Test {
+    std::string dir = makeDataTree();
+    gameRun game{dir};
+    xScreen screen;
+
+    void TearDown() override {
+        if (HasFailure()) {
+            std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::system(("mkdir -p '" + keep + "'").c_str());
+            screen.saveScreen(keep + "/screen.png");
+            writeText(keep + "/stdout.txt", game.output());
+            writeText(keep + "/stderr.txt", game.errors());
+            std::cerr << "screenshot and game output kept in " << keep << "\n";
+        }
+        removeFolder(dir);
+    }
+
+    shownWindow browser() { return screen.waitFor("Orlam", browserSize, 20); }
+
+    // The row slides to the pack the browser opened on; wait until that pack's cover rests.
+    bool coverShown(const shownWindow& window, sf::Color colour) {
+        return waitUntil([&] { return screen.pixel(window, 300, 100) == colour; }, 10);
+    }
+};
+
+}  // namespace
+
+TEST_F(gameFixture, splashThenBrowserAndEscapeEndsTheGame) {
+    game.start();
+    shownWindow splash = screen.waitFor("Tolvrin", {397, 264}, 20);
+    ASSERT_NE(splash.id, 0u) << "no splash";
+    EXPECT_TRUE(waitUntil([&] { return screen.litPixels(splash, 0, 0, 397, 264) > 10000; }, 2.5))
+        << "the splash picture is not shown";
+
+    shownWindow window = browser();
+    ASSERT_NE(window.id, 0u) << "no browser";
+    EXPECT_EQ(screen.find("Tolvrin").id, 0u) << "the splash is gone";
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    ASSERT_TRUE(waitUntil([&] { return screen.litPixels(window, 35, 250, 200, 60) > 50; }, 5))
+        << "the level names of the first pack";
+
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(), "");
+}
+
+TEST_F(gameFixture, theRightArrowMovesToTheNextPack) {
+    game.start();
+    shownWindow window = browser();
+    ASSERT_NE(window.id, 0u);
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    screen.click(window, {540, 100});
+    ASSERT_TRUE(coverShown(window, sf::Color(0, 0, 200)));
+    screen.click(window, {100, 100});
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(gameFixture, aBrokenLevelPrintsTheErrorLineAndEndsCleanly) {
+    game.start();
+    shownWindow window = browser();
+    ASSERT_NE(window.id, 0u);
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    screen.click(window, {100, 295});  // the second line: "twisted"
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(), "Erreur dans la description du niveau:incorrect close tags\n");
+}
+
+TEST_F(gameFixture, aSolvedLevelIsRecordedAndMarked) {
+    game.start();
+    shownWindow window = browser();
+    ASSERT_NE(window.id, 0u);
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    EXPECT_EQ(screen.litPixels(window, 0, 252, 34, 26), 0) << "no mark before the level is solved";
+    screen.click(window, {100, 265});  // the first line: "one"
+
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
+    screen.drag(board, {16, 16}, {80, 16});
+
+    window = browser();
+    ASSERT_NE(window.id, 0u) << "the browser did not come back";
+    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    ASSERT_TRUE(waitUntil([&] { return screen.litPixels(window, 0, 252, 34, 26) > 20; }, 5)) << "no mark";
+    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
+    // The press that chose the level may still be held in the level's first frame, which then
+    // prints its own line; the drag's press prints the block's cell.
+    const std::string output = game.output();
+    const std::string dragLine = "<carre x=\"0\" y=\"0\"/>\n";
+    ASSERT_GE(output.size(), dragLine.size());
+    EXPECT_EQ(output.substr(output.size() - dragLine.size()), dragLine);
+
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
