@@ -3,13 +3,13 @@
 #include "play/block.h"
 #include "play/effectContainer.h"
 #include "play/playInput.h"
+#include "play/pushIndex.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
 #include <list>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 // One level while it is played: board, pictures, blocks, effect choices and mouse state.
 class niveau {
@@ -58,6 +58,6 @@ private:
     void dragLoop(int mx, int my);
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
-    int pushDepth = 0;                           // nesting of tryMovement within one step
-    std::unordered_set<const block*> movedInStep;  // blocks moved by the current step
+    bool pushFrom(int index, int dx, int dy);
+    pushIndex pushes;  // the blocks of the step under way, filed by place
 };

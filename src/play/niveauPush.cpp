@@ -1,6 +1,7 @@
 #include "play/niveau.h"
 
-// Pushing. A block that moves pushes every block it comes to overlap, and those push on in turn.
+// Pushing. A block that moves pushes every block it comes to overlap, in list order, and those
+// push on in turn.
 //
 // Guard against overlaps at rest: blocks that collide normally never overlap between moves, but a
 // level file can place them overlapping, and two blocks dragged past the board's top or left edge
@@ -12,25 +13,28 @@
 // block moves at most once per step, and the recursion is at most as deep as there are blocks.
 // In a level without such overlaps neither case ever arises, so play is unchanged.
 bool niveau::tryMovement(block& b, int dx, int dy) {
-    if (pushDepth == 0) movedInStep.clear();
+    pushes.sync(blocks, sizex, sizey);
+    int index = pushes.indexOf(&b);
+    return index >= 0 && pushFrom(index, dx, dy);
+}
+
+bool niveau::pushFrom(int index, int dx, int dy) {
+    block& b = pushes.at(index);
     if (!b.movable) return false;
     if (b.direction == 1 && dy != 0) return false;
     if (b.direction == 2 && dx != 0) return false;
 
     b.move(dx, dy);
-    movedInStep.insert(&b);
-    for (block& o : blocks) {
-        if (&o == &b || !isCollision(b, o)) continue;
-        if (movedInStep.count(&o) != 0) continue;
+    pushes.markMoved(index);
+    const std::vector<int> inTheWay = pushes.candidates(index);
+    for (int other : inTheWay) {
+        block& o = pushes.at(other);
+        if (pushes.moved(other) || !isCollision(b, o)) continue;
         b.move(-dx, -dy);
         bool overlappedBefore = isCollision(b, o);
         b.move(dx, dy);
         if (overlappedBefore) continue;
-
-        ++pushDepth;
-        bool pushed = tryMovement(o, dx, dy);
-        --pushDepth;
-        if (!pushed) return false;
+        if (!pushFrom(other, dx, dy)) return false;
     }
     return true;
 }
