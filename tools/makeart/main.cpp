@@ -29,7 +29,8 @@ int main(int argc, char** argv)
         const fontRenderer font(fontFile);
         const bool ok = save(drawSplash(font), folder + "/accueil.png") &&
                         save(drawArrow(), folder + "/imgLeftCorner.png") &&
-                        save(drawSolvedMark(), folder + "/imgTerminated.png");
+                        save(drawSolvedMark(), folder + "/imgTerminated.png") &&
+                        save(drawIcon(), folder + "/orlam.png");
         return ok ? 0 : 1;
     } catch (const char* message) {
         std::cerr << "makeart: " << message << ": " << fontFile << '\n';

@@ -1,0 +1,26 @@
+#include "blockArt.h"
+#include "pictures.h"
+
+// The desktop icon: a dark rounded tile with two glossy blocks, one about to slide home.
+sf::Image drawIcon()
+{
+    const int size = 128;
+    canvas c(size, size);
+    const vec2 centre{size / 2.f, size / 2.f};
+    const mask tile = mask::fromShape(size, size, [&](vec2 p) {
+        return sdRoundBox(p, centre, {size / 2.f - 4.f, size / 2.f - 4.f}, 24.f);
+    });
+    c.draw(tile, linearGradient({0.f, 0.f}, hexColour(0x2b2f6b), {0.f, float(size)}, hexColour(0x151733)));
+
+    const boardGrid grid{{16.f, 16.f}, 32.f};
+    const std::vector<blockLook> blocks = {
+        {{{0, 0}, {0, 1}, {1, 1}}, hexColour(0xffb43a), {}},
+        {{{1, 2}, {2, 2}}, hexColour(0xff5d5d), {}},
+        {{{2, 0}}, hexColour(0x3fa9ff), {}},
+    };
+    for (const blockLook& b : blocks)
+        drawBlockShadow(c, grid, b);
+    for (const blockLook& b : blocks)
+        drawBlock(c, grid, b);
+    return c.toImage();
+}
