@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,8 +27,9 @@ struct hostileCase {
     std::function<void(const niveau&)> afterPlay = nullptr;
 };
 
-// A case is allowed this long, load and play, even in a sanitized debug build on a slow machine;
-// one still running at three times that is taken for a hang and ends the program.
+// A case may use this much processor time, load and play, even in a sanitized debug build on a
+// slow machine; one still running after three times that on the clock is taken for a hang and
+// ends the program.
 constexpr double maxSeconds = 10;
 constexpr long maxMemoryMb = 2048;
 
@@ -114,13 +115,13 @@ TEST_P(hostileLevel, loadsAndPlaysOrIsRefusedInBoundedTimeAndMemory) {
     const hostileCase& c = GetParam();
     levelSandbox sandbox(c.levelXml());
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     watchdog hangGuard(c.name, 3 * maxSeconds);
     niveau level;
     const std::string message = loadOrMessage(level, sandbox.path());
     bool held = false;
     if (message.empty()) held = playAFewFrames(level);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
     if (c.expected == outcome::refused) {
         EXPECT_NE(message, "") << "the level was not refused";
@@ -132,7 +133,7 @@ TEST_P(hostileLevel, loadsAndPlaysOrIsRefusedInBoundedTimeAndMemory) {
     }
     EXPECT_LT(seconds, maxSeconds);
     EXPECT_LT(peakMemoryMb(), maxMemoryMb);
-    RecordProperty("seconds", std::to_string(seconds));
+    RecordProperty("processorSeconds", std::to_string(seconds));
     RecordProperty("peakMemoryMb", std::to_string(peakMemoryMb()));
     if (!message.empty()) RecordProperty("message", message);
 }

@@ -1,0 +1,53 @@
+#include "benchLevels.h"
+
+#include <cmath>
+
+block& addBlock(niveau& level, const cellList& cells, bool movable) {
+    block b;
+    b.setMovable(movable);
+    for (auto [cx, cy] : cells) {
+        carre c(cx * level.sizex, cy * level.sizey, level.sizex, level.sizey);
+        b.addCarre(c);
+    }
+    level.blocks.push_back(b);
+    return level.blocks.back();
+}
+
+void makeScatteredLevel(niveau& level, int squares) {
+    const int blocks = squares / 4;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(blocks))));
+    level.sizex = level.sizey = 16;
+    level.casex = level.casey = columns * 3;
+    for (int i = 0; i < blocks; ++i) {
+        int x = (i % columns) * 3, y = (i / columns) * 3;
+        if (i == 1) x = 2;
+        addBlock(level, {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}});
+    }
+}
+
+void makeChainLevel(niveau& level, int squares) {
+    // The row runs far past the board's right edge, which nothing forbids.
+    level.sizex = level.sizey = 16;
+    level.casex = level.casey = 64;
+    for (int i = 0; i < squares; ++i) addBlock(level, {{i, 1}});
+}
+
+std::string levelFileText(std::size_t bytes) {
+    std::string text =
+        "<plateau sizex=\"32\" sizey=\"32\" casex=\"20\" casey=\"15\"/>\n"
+        "<background src=\"background.png\"/>\n"
+        "<foreground src=\"foreground.png\"/>\n"
+        "<winEffect predefined=\"cursorWave\"/>\n"
+        "<escapeEffect predefined=\"flip3d\"/>";
+    text.reserve(bytes + 512);
+    for (int i = 0; text.size() < bytes; ++i) {
+        const std::string x = std::to_string(i % 20), y = std::to_string(i / 20 % 15);
+        text += "\n<block type=\"movable\" direction=\"multi\" solidity=\"0\">\n"
+                "\t<carre x=\"" + x + "\" y=\"" + y + "\">\n"
+                "\t\t<possibleEndPosition x=\"" + y + "\" y=\"" + x + "\"/>\n"
+                "\t</carre>\n"
+                "\t<carre x=\"" + x + ".5\" y=\"" + y + "\"/>\n"
+                "</block>";
+    }
+    return text;
+}

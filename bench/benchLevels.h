@@ -1,0 +1,25 @@
+#pragma once
+
+#include "play/niveau.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Levels of known shapes, built in memory the way the loader builds them.
+
+using cellList = std::vector<std::pair<int, int>>;
+
+// Appends a block of squares at the given cells, in the level's cell size.
+block& addBlock(niveau& level, const cellList& cells, bool movable = true);
+
+// squares / 4 blocks of 2 by 2 squares on a grid with one free cell between them, except that the
+// second block touches the first: dragging the first to the right pushes the second.
+void makeScatteredLevel(niveau& level, int squares);
+
+// One row of single-square blocks: dragging the first to the right pushes all of them.
+void makeChainLevel(niveau& level, int squares);
+
+// The text of a level file of at least the given size, laid out the way the game writes files:
+// board, pictures, effects, then blocks of squares with target cells.
+std::string levelFileText(std::size_t bytes);

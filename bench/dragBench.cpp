@@ -1,0 +1,64 @@
+// One frame of dragging: the held block's pointer 40 pixels to the right of the drag point, so the
+// frame makes its full 26 one-pixel steps, pushing what stands in the way.
+#include "benchLevels.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <iterator>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
+    const int squares = static_cast<int>(state.range(0));
+    niveau level;
+    makeLevel(level, squares);
+
+    std::vector<std::tuple<carre*, int, int>> start;
+    for (block& b : level.blocks)
+        for (carre& c : b.carres) start.emplace_back(&c, c.x, c.y);
+
+    const carre& first = level.blocks.front().carres.front();
+    const int secondX = std::next(level.blocks.begin())->carres.front().x;
+    const int pressX = first.x + first.sizex / 2, pressY = first.y + first.sizey / 2;
+    playInput input;
+    input.buttonDown = true;
+    input.mouseX = pressX;
+    input.mouseY = pressY;
+    input.windowWidth = level.casex * level.sizex;
+    input.windowHeight = level.casey * level.sizey;
+    std::ostringstream designLines;
+    level.update(input, designLines);
+    if (!level.dragging || level.selectedBlock != &level.blocks.front()) {
+        state.SkipWithError("the first block was not picked");
+        return;
+    }
+    input.mouseX = pressX + 40;
+
+    for (auto _ : state) {
+        for (auto& [c, x, y] : start) {
+            c->x = x;
+            c->y = y;
+        }
+        level.anchorX = pressX;
+        level.anchorY = pressY;
+        const auto begin = std::chrono::steady_clock::now();
+        level.update(input, designLines);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    // Both levels are built so that the second block stands right of the first and is pushed.
+    const carre& pushed = std::next(level.blocks.begin())->carres.front();
+    if (level.anchorX != pressX + 26) state.SkipWithError("the frame did not make 26 steps");
+    else if (pushed.x != secondX + 26) state.SkipWithError("the second block was not pushed along");
+    state.counters["blocks"] = static_cast<double>(level.blocks.size());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(dragFrame, blocks, makeScatteredLevel)
+    ->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dragFrame, chain, makeChainLevel)
+    ->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
