@@ -1,0 +1,106 @@
+// The solver as level makers run it: what it prints and its exit status for each kind of level.
+#include "tempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+run solver(const std::string& arguments) {
+    tempFolder folder;
+    std::string out = (folder.path() / "out").string(), err = (folder.path() / "err").string();
+    std::string command = std::string(BUILD_DIR) + "/tools/solver/solver " + arguments + " >" + out + " 2>" + err;
+    int raw = std::system(command.c_str());
+    run r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readText(out);
+    r.err = readText(err);
+    return r;
+}
+
+std::string fixture(const std::string& name) { return std::string(FIXTURES_DIR) + "/" + name; }
+
+struct statusCase {
+    const char* level;
+    const char* options;
+    int status;
+    const char* outStart;  // expected start of standard output
+};
+
+void PrintTo(const statusCase& c, std::ostream* out) { *out << c.level << " " << c.options; }
+
+class solverStatus : public testing::TestWithParam<statusCase> {};
+
+}  // namespace
+
+TEST(solverCommand, printsTheSolutionAsDragsAndConfirmsTheReplay) {
+    run r = solver(fixture("twoSteps"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "moves: 2\ndrags: 1\nblock 2 (cell 1,1): right 2\nstates: 3\nreplay: won\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(solverCommand, movesOnlyPrintsJustTheCount) {
+    run r = solver(fixture("ghostSwap") + " --moves-only");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "6\n");
+}
+
+TEST(solverCommand, aBrokenLevelFileGivesTheReadersMessage) {
+    run r = solver(fixture("broken"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error end of file\n");
+    EXPECT_EQ(r.out, "");
+    run missing = solver(fixture("nowhere"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "error with the filename:" + fixture("nowhere") + "/level.xml\n");
+}
+
+TEST(solverCommand, wrongUsageIsRefused) {
+    for (const char* arguments : {"", "--max-states", "x --max-states 0", "x --max-states 9z", "x y", "x --fast"}) {
+        run r = solver(arguments);
+        EXPECT_EQ(r.status, 1) << arguments;
+        EXPECT_EQ(r.err.rfind("usage: solver LEVELDIR", 0), 0u) << arguments;
+    }
+}
+
+TEST_P(solverStatus, endsWithItsStatus) {
+    const statusCase& c = GetParam();
+    run r = solver(fixture(c.level) + " " + c.options);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind(c.outStart, 0), 0u) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    levels, solverStatus,
+    testing::Values(
+        // Same non-zero solidity: the two blocks pass through each other.
+        statusCase{"ghostSwap", "", 0, "moves: 6\ndrags: 2\n"},
+        // Squares off the grid: the replay's first press and release snaps them, as the search did.
+        statusCase{"offGrid", "", 0, "moves: 2\n"},
+        // Nothing to move, yet the win test only runs at a release: one press and release wins.
+        statusCase{"alreadySolved", "", 0, "moves: 0\ndrags: 0\nstates: 1\nreplay: won\n"},
+        statusCase{"corridorSwap", "", 2, "unsolvable: no sequence of moves puts every square on a target"},
+        statusCase{"fixedOffTarget", "", 2, "unsolvable: block 2 is fixed and does not stand on its targets"},
+        statusCase{"railOffLine", "", 2, "unsolvable: block 2 can never stand on its targets along the one axis"},
+        statusCase{"twoSteps", "--max-states 2", 3, "search stopped after 2 states\n"},
+        statusCase{"noBorder", "", 3, "search stopped after "},
+        // The block to drag lies under a later block of its own solidity everywhere.
+        statusCase{"covered", "", 4, "moves: 1\n"}),
+    [](const testing::TestParamInfo<statusCase>& info) { return std::string(info.param.level); });
+
+TEST(solverCommand, aSquareOfAnotherSizeCannotBeModelled) {
+    run r = solver(fixture("lateCellSize"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("not one cell of the board"), std::string::npos) << r.err;
+}

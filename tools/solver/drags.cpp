@@ -1,0 +1,30 @@
+#include "drags.h"
+
+#include "pushModel.h"
+
+#include <ostream>
+
+std::vector<drag> mergeIntoDrags(const cellLevel& level, const std::vector<cellMove>& moves) {
+    pushModel model(level);
+    pushModel::placement p = model.start();
+    std::vector<drag> drags;
+    for (const cellMove& m : moves) {
+        if (drags.empty() || drags.back().block != m.block || drags.back().dx != m.dx || drags.back().dy != m.dy) {
+            drag d;
+            d.block = m.block;
+            d.dx = m.dx;
+            d.dy = m.dy;
+            d.from = model.boardCell(p, m.block);
+            drags.push_back(d);
+        }
+        ++drags.back().cells;
+        model.move(p, m.block, m.dx, m.dy);
+    }
+    return drags;
+}
+
+void printDrag(std::ostream& out, const drag& d) {
+    const char* way = d.dx > 0 ? "right" : d.dx < 0 ? "left" : d.dy > 0 ? "down" : "up";
+    out << "block " << d.block + 1 << " (cell " << d.from.x << "," << d.from.y << "): " << way << " " << d.cells
+        << "\n";
+}

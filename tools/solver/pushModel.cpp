@@ -1,0 +1,171 @@
+#include "pushModel.h"
+
+#include <algorithm>
+#include <string>
+
+pushModel::pushModel(const cellLevel& level) {
+    if (level.blocks.size() > static_cast<size_t>(maxBlocks))
+        throw std::string("error: the solver handles at most 64 blocks");
+
+    // The window: the board and every square, with room around them.
+    long long minX = 0, minY = 0, maxX = level.casex - 1LL, maxY = level.casey - 1LL;
+    for (const cellBlock& b : level.blocks)
+        for (cell c : b.squares) {
+            minX = std::min<long long>(minX, c.x);
+            minY = std::min<long long>(minY, c.y);
+            maxX = std::max<long long>(maxX, c.x);
+            maxY = std::max<long long>(maxY, c.y);
+        }
+    minX -= margin;
+    minY -= margin;
+    maxX += margin;
+    maxY += margin;
+    if (maxX - minX + 1 > maxWindow || maxY - minY + 1 > maxWindow)
+        throw std::string("error: the board and its squares span more than 248 cells; too large for the solver");
+    originX = static_cast<int>(minX);
+    originY = static_cast<int>(minY);
+    width = static_cast<int>(maxX - minX + 1);
+    height = static_cast<int>(maxY - minY + 1);
+    boardWidth = level.casex;
+    boardHeight = level.casey;
+    grid.assign(static_cast<size_t>(width) * height, 0);
+
+    for (size_t i = 0; i < level.blocks.size(); ++i) {
+        const cellBlock& source = level.blocks[i];
+        modelBlock b;
+        b.movable = source.movable;
+        b.direction = source.direction;
+        b.hasTargets = false;
+        cell first = source.squares.empty() ? cell{originX, originY} : source.squares.front();
+        for (cell c : source.squares) b.squares.push_back({c.x - first.x, c.y - first.y});
+        b.collidesWith = 0;
+        for (size_t j = 0; j < level.blocks.size(); ++j) {
+            const cellBlock& other = level.blocks[j];
+            bool passThrough = source.solidity != 0 && source.solidity == other.solidity;
+            if (j != i && !passThrough && !other.squares.empty()) b.collidesWith |= std::uint64_t(1) << j;
+        }
+        startPlacement.push_back({first.x - originX, first.y - originY});
+
+        for (const std::vector<cell>& t : source.targets)
+            if (!t.empty()) b.hasTargets = true;
+        if (b.hasTargets) {
+            b.goodAnchors.assign(grid.size(), false);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    bool good = true;
+                    for (size_t s = 0; s < source.squares.size() && good; ++s) {
+                        if (source.targets[s].empty()) continue;
+                        cell at{x + originX + b.squares[s].x, y + originY + b.squares[s].y};
+                        good = std::find(source.targets[s].begin(), source.targets[s].end(), at) !=
+                               source.targets[s].end();
+                    }
+                    b.goodAnchors[index(x, y)] = good;
+                }
+        }
+        blocks.push_back(b);
+    }
+
+    // Fixed blocks never move: they stay on the grid for good.
+    for (int i = 0; i < blockCount(); ++i) {
+        if (blocks[i].movable) continue;
+        for (cell s : blocks[i].squares)
+            grid[index(startPlacement[i].x + s.x, startPlacement[i].y + s.y)] |= std::uint64_t(1) << i;
+    }
+}
+
+void pushModel::place(const placement& p) {
+    for (int i = 0; i < blockCount(); ++i) {
+        if (!blocks[i].movable) continue;
+        for (cell s : blocks[i].squares) grid[index(p[i].x + s.x, p[i].y + s.y)] |= std::uint64_t(1) << i;
+    }
+}
+
+void pushModel::lift(const placement& p) {
+    for (int i = 0; i < blockCount(); ++i) {
+        if (!blocks[i].movable) continue;
+        for (cell s : blocks[i].squares) grid[index(p[i].x + s.x, p[i].y + s.y)] &= ~(std::uint64_t(1) << i);
+    }
+}
+
+bool pushModel::allowsAxis(int b, int dx, int dy) const {
+    if (blocks[b].direction == 1 && dy != 0) return false;
+    if (blocks[b].direction == 2 && dx != 0) return false;
+    return true;
+}
+
+pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy, std::uint64_t& moving) const {
+    moving = std::uint64_t(1) << b;
+    int queue[maxBlocks];
+    int head = 0, tail = 0;
+    queue[tail++] = b;
+    while (head < tail) {
+        int m = queue[head++];
+        const modelBlock& mb = blocks[m];
+        if (!mb.movable || !allowsAxis(m, dx, dy)) return outcome::blocked;
+        std::uint64_t hit = 0;
+        for (cell s : mb.squares) {
+            int x = p[m].x + s.x + dx, y = p[m].y + s.y + dy;
+            if (!inside(x, y)) return outcome::leavesWindow;
+            hit |= grid[index(x, y)];
+        }
+        hit &= mb.collidesWith & ~moving;
+        if (hit != 0) {
+            // A block that already overlapped this one before the move is passed through, as the
+            // game does to pull apart blocks that a level file placed overlapping.
+            std::uint64_t before = 0;
+            for (cell s : mb.squares) before |= grid[index(p[m].x + s.x, p[m].y + s.y)];
+            hit &= ~before;
+        }
+        while (hit != 0) {
+            int o = __builtin_ctzll(hit);
+            hit &= hit - 1;
+            moving |= std::uint64_t(1) << o;
+            queue[tail++] = o;
+        }
+    }
+    return outcome::moved;
+}
+
+pushModel::outcome pushModel::move(placement& p, int b, int dx, int dy) {
+    place(p);
+    std::uint64_t moving = 0;
+    outcome result = pushSet(p, b, dx, dy, moving);
+    lift(p);
+    if (result != outcome::moved) return result;
+    for (int i = 0; i < blockCount(); ++i)
+        if (moving & (std::uint64_t(1) << i)) {
+            p[i].x += dx;
+            p[i].y += dy;
+        }
+    return result;
+}
+
+bool pushModel::isGood(const placement& p) const {
+    for (int i = 0; i < blockCount(); ++i)
+        if (blocks[i].hasTargets && !blocks[i].goodAnchors[index(p[i].x, p[i].y)]) return false;
+    return true;
+}
+
+bool pushModel::canEverBeGood(int b) const {
+    const modelBlock& mb = blocks[b];
+    if (!mb.hasTargets) return true;
+    cell at = startPlacement[b];
+    if (!mb.movable || mb.squares.empty()) return mb.goodAnchors[index(at.x, at.y)];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!mb.goodAnchors[index(x, y)]) continue;
+            if (mb.direction == 1 && y != at.y) continue;
+            if (mb.direction == 2 && x != at.x) continue;
+            return true;
+        }
+    return false;
+}
+
+bool pushModel::offBoard(const placement& p) const {
+    for (int i = 0; i < blockCount(); ++i)
+        for (cell s : blocks[i].squares) {
+            int x = p[i].x + s.x + originX, y = p[i].y + s.y + originY;
+            if (x < 0 || y < 0 || x >= boardWidth || y >= boardHeight) return true;
+        }
+    return false;
+}

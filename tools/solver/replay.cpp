@@ -1,0 +1,174 @@
+#include "replay.h"
+
+#include "drags.h"
+#include "pushModel.h"
+#include "play/niveau.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+struct point {
+    int x = 0;
+    int y = 0;
+};
+
+class player {
+public:
+    explicit player(const std::string& levelDir) { game.load(levelDir); }
+
+    void frame(bool button, point at) {
+        playInput input;
+        input.buttonDown = button;
+        input.mouseX = at.x;
+        input.mouseY = at.y;
+        // A window at the board's size: window pixels are board pixels.
+        input.windowWidth = game.casex * game.sizex;
+        input.windowHeight = game.casey * game.sizey;
+        std::ostringstream clickLines;
+        game.update(input, clickLines);
+        ++frames;
+    }
+
+    block& blockAt(int index) { return *std::next(game.blocks.begin(), index); }
+
+    // A point on block `index` where a press picks it: of several movable blocks under the pointer
+    // the game takes the last in list order, so no later movable block may cover the point.
+    bool pickPoint(int index, point& found) {
+        block& b = blockAt(index);
+        auto picks = [&](point p) {
+            if (!b.mouseOn(p.x, p.y)) return false;
+            auto later = std::next(game.blocks.begin(), index + 1);
+            for (; later != game.blocks.end(); ++later)
+                if (later->movable && later->mouseOn(p.x, p.y)) return false;
+            return true;
+        };
+        for (const carre& c : b.carres) {
+            point centre{c.x + c.sizex / 2, c.y + c.sizey / 2};
+            if (picks(centre)) {
+                found = centre;
+                return true;
+            }
+        }
+        for (const carre& c : b.carres)
+            for (int y = c.y + 1; y < c.y + c.sizey; ++y)
+                for (int x = c.x + 1; x < c.x + c.sizex; ++x)
+                    if (picks({x, y})) {
+                        found = {x, y};
+                        return true;
+                    }
+        return false;
+    }
+
+    bool isAligned() {
+        for (block& b : game.blocks)
+            for (carre& c : b.carres)
+                if (c.x != static_cast<int>(carreAlignAux(c.x, game.sizex)) ||
+                    c.y != static_cast<int>(carreAlignAux(c.y, game.sizey)))
+                    return false;
+        return true;
+    }
+
+    // Every square where the search's placement puts it.
+    bool matches(const cellLevel& cells, const pushModel& model, const pushModel::placement& p) {
+        auto b = game.blocks.begin();
+        for (size_t i = 0; i < cells.blocks.size(); ++i, ++b) {
+            const std::vector<cell>& squares = cells.blocks[i].squares;
+            if (squares.empty()) continue;
+            cell first = model.boardCell(p, static_cast<int>(i));
+            auto c = b->carres.begin();
+            for (const cell& s : squares) {
+                long long x = static_cast<long long>(first.x + s.x - squares.front().x) * game.sizex;
+                long long y = static_cast<long long>(first.y + s.y - squares.front().y) * game.sizey;
+                if (c->x != x || c->y != y) return false;
+                ++c;
+            }
+        }
+        return true;
+    }
+
+    niveau game;
+    int frames = 0;
+};
+
+std::string dragName(int number, const drag& d) {
+    std::ostringstream out;
+    out << "drag " << number << " (";
+    printDrag(out, d);
+    std::string text = out.str();
+    text.pop_back();
+    return text + ")";
+}
+
+}  // namespace
+
+replayResult replay(const std::string& levelDir, const cellLevel& cells, const std::vector<cellMove>& moves) {
+    replayResult result;
+    player play(levelDir);
+
+    // The search starts from the snapped level; in the game the first release snaps it. A level
+    // written off the grid, or one that is already solved, gets a press and release without a move.
+    if (moves.empty() || !play.isAligned()) {
+        point at;
+        int index = -1;
+        for (int i = 0; i < static_cast<int>(cells.blocks.size()) && index < 0; ++i)
+            if (play.blockAt(i).movable && play.pickPoint(i, at)) index = i;
+        if (index < 0) {
+            result.outcome = replayResult::kind::unpickable;
+            result.problem = "no movable block can be picked";
+            return result;
+        }
+        play.frame(true, at);
+        play.frame(false, at);
+    }
+
+    pushModel model(cells);
+    pushModel::placement expected = model.start();
+    std::vector<drag> drags = mergeIntoDrags(cells, moves);
+    for (size_t n = 0; n < drags.size(); ++n) {
+        const drag& d = drags[n];
+        std::string name = dragName(static_cast<int>(n + 1), d);
+        if (play.game.won) {
+            result.outcome = replayResult::kind::diverged;
+            result.problem = "the level was won before " + name;
+            return result;
+        }
+        point start;
+        if (!play.pickPoint(d.block, start)) {
+            result.outcome = replayResult::kind::unpickable;
+            result.problem = "later blocks cover every point of the block of " + name + ", so it cannot be picked";
+            return result;
+        }
+        play.frame(true, start);
+        if (!play.game.dragging || play.game.selectedBlock != &play.blockAt(d.block)) {
+            result.outcome = replayResult::kind::diverged;
+            result.problem = "the press did not pick the block of " + name;
+            return result;
+        }
+        // Straight along one axis, never more than the 26 pixels a frame the held block follows.
+        const int distance = d.cells * (d.dx != 0 ? play.game.sizex : play.game.sizey);
+        point target{start.x + d.dx * distance, start.y + d.dy * distance};
+        for (int done = 0; done < distance;) {
+            done = std::min(distance, done + 26);
+            play.frame(true, {start.x + d.dx * done, start.y + d.dy * done});
+        }
+        for (int extra = 0; extra < 3 && (play.game.anchorX != target.x || play.game.anchorY != target.y); ++extra)
+            play.frame(true, target);
+        play.frame(false, target);
+
+        for (int k = 0; k < d.cells; ++k) model.move(expected, d.block, d.dx, d.dy);
+        if (!play.matches(cells, model, expected)) {
+            result.outcome = replayResult::kind::diverged;
+            result.problem = "after " + name + " the game's blocks stand elsewhere than the search's";
+            return result;
+        }
+    }
+    result.frames = play.frames;
+    if (play.game.won)
+        result.outcome = replayResult::kind::won;
+    else
+        result.problem = "the game did not count the level as won after the last drag";
+    return result;
+}

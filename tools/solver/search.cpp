@@ -1,0 +1,214 @@
+#include "search.h"
+
+#include "pushModel.h"
+#include "stateTable.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const int stepX[4] = {1, -1, 0, 0};
+const int stepY[4] = {0, 0, 1, -1};
+
+int axisCode(int direction) { return direction == 1 || direction == 2 ? direction : 0; }
+
+// Blocks that only differ by where they stand: swapping two of them gives the same position.
+bool sameKind(const cellBlock& a, const cellBlock& b) {
+    if (!a.movable || !b.movable || axisCode(a.direction) != axisCode(b.direction) || a.solidity != b.solidity ||
+        a.squares.size() != b.squares.size() || a.squares.empty())
+        return false;
+    for (size_t i = 0; i < a.squares.size(); ++i) {
+        if (a.squares[i].x - a.squares[0].x != b.squares[i].x - b.squares[0].x ||
+            a.squares[i].y - a.squares[0].y != b.squares[i].y - b.squares[0].y)
+            return false;
+        if (a.targets[i] != b.targets[i]) return false;
+    }
+    return true;
+}
+
+// A position is the window cell of every movable block, two bytes per block (the window is at
+// most 256 cells a side); fixed and empty blocks never move and are left out. Blocks of one kind
+// are written in sorted order, so that positions differing only by a swap of them are one.
+struct encoding {
+    std::vector<std::vector<int>> kinds;  // movable blocks grouped by kind
+    std::vector<int> kindOf;              // per block of the level; -1 for blocks that never move
+    size_t width = 0;
+
+    explicit encoding(const cellLevel& level, const pushModel& model) : kindOf(level.blocks.size(), -1) {
+        for (int b = 0; b < model.blockCount(); ++b) {
+            if (!model.isMovable(b)) continue;
+            int k = 0;
+            while (k < static_cast<int>(kinds.size()) && !sameKind(level.blocks[kinds[k][0]], level.blocks[b])) ++k;
+            if (k == static_cast<int>(kinds.size())) kinds.emplace_back();
+            kinds[k].push_back(b);
+            kindOf[b] = k;
+            width += 2;
+        }
+    }
+
+    void pack(const pushModel::placement& p, std::vector<std::uint8_t>& out) const {
+        out.clear();
+        for (const std::vector<int>& kind : kinds) {
+            size_t first = out.size();
+            for (int b : kind) {
+                out.push_back(static_cast<std::uint8_t>(p[b].x));
+                out.push_back(static_cast<std::uint8_t>(p[b].y));
+            }
+            if (kind.size() < 2) continue;
+            std::vector<std::pair<std::uint8_t, std::uint8_t>> cells;
+            for (size_t i = first; i < out.size(); i += 2) cells.push_back({out[i], out[i + 1]});
+            std::sort(cells.begin(), cells.end());
+            for (size_t i = 0; i < cells.size(); ++i) {
+                out[first + 2 * i] = cells[i].first;
+                out[first + 2 * i + 1] = cells[i].second;
+            }
+        }
+    }
+    void unpack(const std::uint8_t* in, pushModel::placement& p) const {
+        for (const std::vector<int>& kind : kinds)
+            for (int b : kind) {
+                p[b] = {in[0], in[1]};
+                in += 2;
+            }
+    }
+};
+
+std::string blockName(int b) { return "block " + std::to_string(b + 1); }
+
+}  // namespace
+
+searchResult solve(const cellLevel& level, long long maxStates) {
+    searchResult result;
+    pushModel model(level);
+    encoding code(level, model);
+
+    if (code.kinds.empty()) {
+        result.reason = "the level has no movable block with squares: nothing can be held, so the win test never runs";
+        return result;
+    }
+    for (int b = 0; b < model.blockCount(); ++b) {
+        if (model.canEverBeGood(b)) continue;
+        if (!level.blocks[b].movable)
+            result.reason = blockName(b) + " is fixed and does not stand on its targets";
+        else if (axisCode(level.blocks[b].direction) != 0)
+            result.reason = blockName(b) + " can never stand on its targets along the one axis it may move on";
+        else
+            result.reason = blockName(b) + " can never have all its squares on their targets at once";
+        return result;
+    }
+
+    pushModel::placement current = model.start();
+    pushModel::placement next;
+    std::vector<std::uint8_t> packed;
+    stateTable table(code.width);
+    // Per position: the one it was reached from, the move that did it (block * 4 + direction, the
+    // block numbered as the parent position unpacks), where that block then stood, its depth, and
+    // the drags of the path kept. Of several shortest paths the one with fewer drags is kept,
+    // judged move by move, so that the printed solution needs few presses of the mouse.
+    std::vector<std::uint32_t> parent, depth, drags;
+    std::vector<std::uint16_t> via;
+    std::vector<cell> movedTo;
+
+    bool isNew = false;
+    code.pack(current, packed);
+    table.insert(packed.data(), isNew);
+    parent.push_back(0);
+    via.push_back(0);
+    movedTo.push_back({-1, -1});
+    depth.push_back(0);
+    drags.push_back(0);
+
+    long long goal = -1;
+    bool leftWindow = false;
+    if (model.isGood(current)) goal = 0;
+    bool full = false;
+
+    for (std::uint32_t n = 0; n < table.size() && !full; ++n) {
+        // A goal is final once every position one move short of it has been looked at.
+        if (goal >= 0 && depth[n] >= depth[goal]) break;
+        code.unpack(table.at(n), current);
+        if (model.offBoard(current)) result.leftBoard = true;
+        model.place(current);
+        for (const std::vector<int>& kind : code.kinds) {
+            for (int b : kind) {
+                for (int d = 0; d < 4 && !full; ++d) {
+                    if (!model.allowsAxis(b, stepX[d], stepY[d])) continue;
+                    std::uint64_t moving = 0;
+                    pushModel::outcome o = model.pushSet(current, b, stepX[d], stepY[d], moving);
+                    if (o == pushModel::outcome::leavesWindow) leftWindow = true;
+                    if (o != pushModel::outcome::moved) continue;
+                    next = current;
+                    for (int i = 0; i < model.blockCount(); ++i)
+                        if (moving & (std::uint64_t(1) << i)) {
+                            next[i].x += stepX[d];
+                            next[i].y += stepY[d];
+                        }
+                    code.pack(next, packed);
+                    std::uint16_t move = static_cast<std::uint16_t>(b * 4 + d);
+                    // The same drag goes on when the block that moved last moves again the same way.
+                    bool goesOn = n != 0 && via[n] % 4 == d && code.kindOf[via[n] / 4] == code.kindOf[b] &&
+                                  movedTo[n] == current[b];
+                    std::uint32_t pathDrags = drags[n] + (goesOn ? 0 : 1);
+                    std::uint32_t number = table.insert(packed.data(), isNew);
+                    if (isNew) {
+                        parent.push_back(n);
+                        via.push_back(move);
+                        movedTo.push_back(next[b]);
+                        depth.push_back(depth[n] + 1);
+                        drags.push_back(pathDrags);
+                    } else if (depth[number] == depth[n] + 1 && pathDrags < drags[number]) {
+                        parent[number] = n;
+                        via[number] = move;
+                        movedTo[number] = next[b];
+                        drags[number] = pathDrags;
+                    } else {
+                        continue;
+                    }
+                    if (model.isGood(next) && (goal < 0 || drags[number] < drags[goal])) goal = number;
+                    if (static_cast<long long>(table.size()) >= maxStates) full = true;
+                }
+            }
+        }
+        model.lift(current);
+    }
+    result.states = static_cast<long long>(table.size());
+
+    if (goal >= 0) {
+        result.outcome = searchResult::kind::solved;
+        std::vector<std::uint32_t> path;
+        for (std::uint32_t n = static_cast<std::uint32_t>(goal); n != 0; n = parent[n]) path.push_back(n);
+        std::reverse(path.begin(), path.end());
+        // Moves name blocks as the stored positions unpack; play them from the real start to learn
+        // which block of a kind it was: the one standing where the move began.
+        pushModel::placement actual = model.start();
+        for (std::uint32_t n : path) {
+            code.unpack(table.at(parent[n]), current);
+            int b = via[n] / 4, d = via[n] % 4;
+            int mover = b;
+            for (int other : code.kinds[code.kindOf[b]])
+                if (actual[other] == current[b]) {
+                    mover = other;
+                    if (other == b) break;
+                }
+            model.move(actual, mover, stepX[d], stepY[d]);
+            result.moves.push_back({mover, stepX[d], stepY[d]});
+        }
+        return result;
+    }
+    if (full) {
+        result.outcome = searchResult::kind::stopped;
+        result.reason = "search stopped after " + std::to_string(result.states) + " states";
+        return result;
+    }
+    if (leftWindow) {
+        result.outcome = searchResult::kind::stopped;
+        result.reason = "search stopped after " + std::to_string(result.states) +
+                        " states: blocks can leave the board, and moves more than " +
+                        std::to_string(pushModel::margin) + " cells beyond it were not tried";
+        return result;
+    }
+    result.reason = "no sequence of moves puts every square on a target (" + std::to_string(result.states) +
+                    " positions tried)";
+    return result;
+}

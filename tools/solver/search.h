@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cellLevel.h"
+
+#include <string>
+#include <vector>
+
+// One whole-cell move: block number (its place in the level's list, from 0) and its direction.
+struct cellMove {
+    int block = 0;
+    int dx = 0;
+    int dy = 0;
+};
+
+struct searchResult {
+    enum class kind { solved, unsolvable, stopped };
+    kind outcome = kind::unsolvable;
+    std::vector<cellMove> moves;  // a shortest solution when solved
+    std::string reason;           // why, when unsolvable or stopped
+    long long states = 0;         // positions stored by the search
+    bool leftBoard = false;       // some position reached had a square off the board
+};
+
+// Breadth-first search for a shortest sequence of whole-cell moves that puts every square with
+// targets on one of them. Stops once maxStates positions are stored.
+searchResult solve(const cellLevel& level, long long maxStates);
