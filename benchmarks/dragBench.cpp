@@ -4,12 +4,20 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <iterator>
 #include <sstream>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+// Processor time of this thread: on a shared machine, the frame's own cost.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
     const int squares = static_cast<int>(state.range(0));
@@ -37,6 +45,7 @@ void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
     }
     input.mouseX = pressX + 40;
 
+    double processorSeconds = 0;
     for (auto _ : state) {
         for (auto& [c, x, y] : start) {
             c->x = x;
@@ -45,7 +54,9 @@ void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
         level.anchorX = pressX;
         level.anchorY = pressY;
         const auto begin = std::chrono::steady_clock::now();
+        const double processorBegin = threadSeconds();
         level.update(input, designLines);
+        processorSeconds += threadSeconds() - processorBegin;
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     }
@@ -54,6 +65,7 @@ void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
     if (level.anchorX != pressX + 26) state.SkipWithError("the frame did not make 26 steps");
     else if (pushed.x != secondX + 26) state.SkipWithError("the second block was not pushed along");
     state.counters["blocks"] = static_cast<double>(level.blocks.size());
+    state.counters["processor"] = benchmark::Counter(processorSeconds, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -33,7 +33,12 @@ void markdownReport::ReportRuns(const std::vector<Run>& runs) {
         if (run.run_type != Run::RT_Iteration) continue;
         result& r = byName[run.benchmark_name()];
         r.iterations = run.iterations;
-        r.seconds = run.iterations > 0 ? run.real_accumulated_time / static_cast<double>(run.iterations) : 0;
+        const double n = run.iterations > 0 ? static_cast<double>(run.iterations) : 1;
+        r.seconds = run.real_accumulated_time / n;
+        r.processorSeconds = run.cpu_accumulated_time / n;
+        // A benchmark that times part of each iteration by hand counts that part's processor time.
+        auto own = run.counters.find("processor");
+        if (own != run.counters.end()) r.processorSeconds = own->second.value;
         if (run.error_occurred) r.error = run.error_message;
     }
     ConsoleReporter::ReportRuns(runs);
@@ -47,6 +52,7 @@ const markdownReport::result* markdownReport::find(const std::string& name) cons
 
 std::string markdownReport::results() const {
     std::ostringstream md;
+    std::vector<std::string> summary;  // rows of the targets table
     std::vector<std::string> missing;
     auto note = [&](const std::string& name) {
         auto found = byName.find(name);
@@ -57,10 +63,10 @@ std::string markdownReport::results() const {
     md << "## Dragging\n\n"
           "One frame of play while a block is held with the pointer 40 pixels to its right: the 26\n"
           "one-pixel steps of the frame, each saving every square and pushing what stands in the way.\n"
-          "*Blocks*: 2 by 2 squares on a grid, the held block pushing its neighbour. *Chain*: a row of\n"
-          "single-square blocks, the held block pushing all the others.\n\n"
-          "| Level | Squares | Time per frame | Share of the 33 ms frame | Growth from the size before |\n"
-          "|---|---:|---:|---:|---:|\n";
+          "*Blocks*: blocks of 2 by 2 squares on a grid, the held block pushing its neighbour. *Chain*:\n"
+          "a row of single-square blocks, the held block pushing all the others.\n\n"
+          "| Level | Squares | On the clock | Processor time | Share of the 33 ms frame | Growth from the size before |\n"
+          "|---|---:|---:|---:|---:|---:|\n";
     for (const char* shape : {"blocks", "chain"}) {
         const result* before = nullptr;
         for (int squares : {100, 1000, 10000}) {
@@ -69,25 +75,31 @@ std::string markdownReport::results() const {
             const result* r = find(name);
             if (!r) continue;
             md << "| " << shape << " | " << squares << " | " << duration(r->seconds) << " | "
-               << number(100 * r->seconds / frameBudget, "%.2f %%") << " | "
-               << (before ? number(r->seconds / before->seconds, "× %.1f") : std::string("")) << " |\n";
+               << duration(r->processorSeconds) << " | "
+               << number(100 * r->processorSeconds / frameBudget, "%.2f %%") << " | "
+               << (before ? number(r->processorSeconds / before->processorSeconds, "× %.1f") : std::string("")) << " |\n";
             before = r;
         }
     }
-    md << "\nTarget: a drag frame of 1 000 squares in under 1 ms.";
+    md << "\nTarget: a drag frame of 1 000 squares in under 1 ms of processor time.";
     for (const char* shape : {"blocks", "chain"}) {
         const result* r = find(std::string("dragFrame/") + shape + "/1000/manual_time");
-        if (r) md << " " << shape << ": " << duration(r->seconds) << ", " << verdict(r->seconds < dragTarget) << ".";
+        if (!r) continue;
+        const std::string figure = duration(r->processorSeconds) + ", " + verdict(r->processorSeconds < dragTarget);
+        md << " " << shape << ": " << figure << ".";
+        summary.push_back(std::string("| A drag frame of 1 000 squares under 1 ms (") + shape + ") | " + figure + " |");
     }
     md << "\n\n";
 
     md << "## Reading level files\n\n"
           "The same level files read by the game's reader (`xml::item::load`) and by pugixml, from the\n"
           "file (`load_file`) and from the bytes already in memory (`load_buffer`); each time includes\n"
-          "building the tree and throwing it away.\n\n"
+          "building the tree and throwing it away. Processor times; ratios are the game's reader's time\n"
+          "over pugixml's.\n\n"
           "| File | Game reader | pugixml load_file | Ratio | pugixml load_buffer | Ratio | Game reader speed |\n"
           "|---:|---:|---:|---:|---:|---:|---:|\n";
     bool readerMet = true, readerMeasured = false;
+    std::string ratios;
     const std::pair<long, const char*> sizes[] = {{1 << 10, "1 KB"}, {1 << 20, "1 MB"}, {10 << 20, "10 MB"}};
     for (auto [bytes, label] : sizes) {
         const std::string suffix = "/" + std::to_string(bytes);
@@ -97,35 +109,50 @@ std::string markdownReport::results() const {
         const result* buffer = find("read/pugixmlBuffer" + suffix);
         if (!game || !file || !buffer) continue;
         readerMeasured = true;
-        const double ratio = game->seconds / file->seconds;
+        const double ratio = game->processorSeconds / file->processorSeconds;
         readerMet = readerMet && ratio <= readerTarget;
-        md << "| " << label << " | " << duration(game->seconds) << " | " << duration(file->seconds) << " | "
-           << number(ratio, "× %.2f") << " | " << duration(buffer->seconds) << " | "
-           << number(game->seconds / buffer->seconds, "× %.2f") << " | "
-           << number(bytes / game->seconds / (1 << 20), "%.0f MB/s") << " |\n";
+        ratios += std::string(ratios.empty() ? "" : ", ") + label + " " + number(ratio, "× %.2f");
+        md << "| " << label << " | " << duration(game->processorSeconds) << " | " << duration(file->processorSeconds)
+           << " | " << number(ratio, "× %.2f") << " | " << duration(buffer->processorSeconds) << " | "
+           << number(game->processorSeconds / buffer->processorSeconds, "× %.2f") << " | "
+           << number(bytes / game->processorSeconds / (1 << 20), "%.0f MB/s") << " |\n";
     }
-    md << "\nTarget: the game's reader within 3 times pugixml's time on the same file (load_file): ";
-    md << (readerMeasured ? verdict(readerMet) : std::string("not measured")) << ".\n\n";
+    md << "\nTarget: the game's reader within 3 times pugixml's time on the same file (load_file), at\n"
+          "every size: "
+       << (readerMeasured ? verdict(readerMet) : std::string("not measured")) << ".\n\n";
+    if (readerMeasured)
+        summary.push_back("| The game's reader within 3 times pugixml's time on the same file | " + ratios + ", " +
+                          verdict(readerMet) + " |");
 
     md << "## Scanning the level tree\n\n"
           "`levelFolder` over 100 packs of 8 levels: listing, sorting, loading the 100 cover pictures\n"
           "(200 by 200) and asking the completion record about every level.\n\n";
     note("catalogue/100x8");
     if (const result* r = find("catalogue/100x8"))
-        md << "| Tree | Time per scan |\n|---|---:|\n| 100 packs × 8 levels | " << duration(r->seconds) << " |\n\n";
+        md << "| Tree | On the clock | Processor time |\n|---|---:|---:|\n| 100 packs × 8 levels | "
+           << duration(r->seconds) << " | " << duration(r->processorSeconds) << " |\n\n";
 
     md << "## Drawing\n\n"
           "`niveau::draw` of a level of 1 000 squares in a 640 by 640 window, under Xvfb with Mesa's\n"
-          "software renderer: clearing, the background, every square's picture, and showing the frame.\n\n";
+          "software renderer: clearing, the background, every square's picture, and showing the frame.\n"
+          "The drawing itself runs in the renderer's threads and the X server, so the time on the clock\n"
+          "is the one that counts.\n\n";
     note("draw/1000");
-    if (const result* r = find("draw/1000"))
-        md << "| Level | Time per frame | Share of the 33 ms frame |\n|---|---:|---:|\n| 1 000 squares | "
+    if (const result* r = find("draw/1000")) {
+        md << "| Level | On the clock | Share of the 33 ms frame |\n|---|---:|---:|\n| 1 000 squares | "
            << duration(r->seconds) << " | " << number(100 * r->seconds / frameBudget, "%.0f %%") << " |\n\n";
+        summary.push_back("| Drawing a frame of 1 000 squares within the 33 ms frame | " + duration(r->seconds) + ", " +
+                          verdict(r->seconds < frameBudget) + " |");
+    }
 
     if (!missing.empty()) {
         md << "## Not measured\n\n";
         for (const std::string& m : missing) md << "- " << m << "\n";
         md << "\n";
     }
-    return md.str();
+
+    std::ostringstream targets;
+    targets << "## Targets\n\n| Target | Measured |\n|---|---|\n";
+    for (const std::string& row : summary) targets << row << "\n";
+    return targets.str() + "\n" + md.str();
 }

@@ -16,7 +16,8 @@ public:
 
 private:
     struct result {
-        double seconds = 0;  // per iteration
+        double seconds = 0;           // on the clock, per iteration
+        double processorSeconds = 0;  // of the measuring thread, per iteration
         long long iterations = 0;
         std::string error;
     };
