@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang and libFuzzer and runs each for a bounded time, seeded with
 # the shipped levels, the test fixtures and fuzz/seeds. Ends non-zero on any finding: a crash,
 # an undefined-behaviour report, a leak, a slow input or one that takes too much memory.
-# The corpus lives in a temporary folder; a finding is kept under build/fuzz/findings.
+# The corpus lives in a temporary folder; the findings of the last run are kept under
+# build/fuzz/findings.
 # Usage: scripts/fuzz.sh [seconds per target, default 30]
 # Environment: FUZZ_SECONDS, FUZZ_RSS_MB (default 2048), FUZZ_TIMEOUT (seconds per input, default 10),
 # FUZZ_MAX_LEN (bytes, default 8192).
@@ -14,13 +15,16 @@ rss_mb=${FUZZ_RSS_MB:-2048}
 timeout=${FUZZ_TIMEOUT:-10}
 max_len=${FUZZ_MAX_LEN:-8192}
 
+scripts/deps.sh clang libclang-rt-14-dev
+
 build=build/fuzz
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orlam-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-findings="$build/findings"
+findings="$build/findings"  # this run's findings only
+rm -rf "$findings"
 mkdir -p "$findings"
 
 # Seeds: every file is copied under a name of its own path, so equal names do not collide.
