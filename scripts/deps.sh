@@ -8,6 +8,7 @@ packages=(
     libsfml-dev libgtest-dev googletest
     xvfb xauth xdotool x11-apps x11-utils imagemagick
     libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev
+    clang libclang-rt-14-dev
     "$@"
 )
 
