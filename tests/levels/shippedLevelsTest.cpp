@@ -1,5 +1,5 @@
 // Every shipped level is solvable, its shortest solution has the length the level table gives,
-// and that solution wins when played through the game's own frames.
+// and that solution wins when played through the game's own frames; the packs fit the browser.
 #include "shippedLevels.h"
 
 #include "cellLevel.h"
@@ -14,18 +14,7 @@
 #include <filesystem>
 #include <set>
 
-void PrintTo(const shippedLevel& l, std::ostream* out) { *out << l.pack << "/" << l.name; }
-
 namespace {
-
-class shippedLevelTest : public testing::TestWithParam<shippedLevel> {};
-
-std::string testName(const testing::TestParamInfo<shippedLevel>& info) {
-    std::string name = info.param.pack + "_" + info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
 
 // The "predefined" keywords of one effect element of a level file.
 std::vector<std::string> effectKeywords(const std::string& levelDir, const std::string& element) {
@@ -41,47 +30,57 @@ std::vector<std::string> effectKeywords(const std::string& levelDir, const std::
 
 }  // namespace
 
-TEST_P(shippedLevelTest, isSolvedInItsRecordedMovesAndTheReplayWins) {
-    const shippedLevel& l = GetParam();
-    niveau level;
-    level.load(l.dir());
-    cellLevel cells = snapToCells(level);
-    searchResult result = solve(cells, 2000000);
-    ASSERT_EQ(result.outcome, searchResult::kind::solved) << result.reason;
-
+// The levels are scanned when the test runs, not when the tests are listed, so that a level
+// added to the data is checked without rebuilding anything.
+TEST(shippedLevels, everyLevelIsSolvedInItsRecordedMovesAndTheReplayWins) {
     std::map<std::string, int> table = recordedMoves();
-    auto recorded = table.find(l.pack + "/" + l.name);
-    ASSERT_NE(recorded, table.end()) << "docs/levels.md has no row for this level";
-    EXPECT_EQ(static_cast<int>(result.moves.size()), recorded->second);
-    EXPECT_FALSE(result.leftBoard) << "blocks can leave the board: a border of fixed squares is missing";
+    std::vector<shippedLevel> levels = scanShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    for (const shippedLevel& l : levels) {
+        SCOPED_TRACE(l.pack + "/" + l.name);
+        niveau level;
+        level.load(l.dir());
+        cellLevel cells = snapToCells(level);
+        searchResult result = solve(cells, 2000000);
+        if (result.outcome != searchResult::kind::solved) {
+            ADD_FAILURE() << result.reason;
+            continue;
+        }
+        auto recorded = table.find(l.pack + "/" + l.name);
+        if (recorded == table.end())
+            ADD_FAILURE() << "docs/levels.md has no row for this level";
+        else
+            EXPECT_EQ(static_cast<int>(result.moves.size()), recorded->second);
+        EXPECT_FALSE(result.leftBoard) << "blocks can leave the board: a border of fixed squares is missing";
 
-    replayResult played = replay(l.dir(), cells, result.moves);
-    EXPECT_EQ(played.outcome, replayResult::kind::won) << played.problem;
-}
-
-TEST_P(shippedLevelTest, fitsTheScreenAndNamesOnlyKnownEffects) {
-    const shippedLevel& l = GetParam();
-    niveau level;
-    level.load(l.dir());
-    for (int side : {level.casex * level.sizex, level.casey * level.sizey}) {
-        EXPECT_GE(side, 320);
-        EXPECT_LE(side, 800);
+        replayResult played = replay(l.dir(), cells, result.moves);
+        EXPECT_EQ(played.outcome, replayResult::kind::won) << played.problem;
     }
-    // An unknown keyword is ignored without a word by the game: catch typos here.
-    for (const std::string& k : effectKeywords(l.dir(), "winEffect"))
-        EXPECT_TRUE(k == "NONE" || k == "cursorWave") << k;
-    for (const std::string& k : effectKeywords(l.dir(), "escapeEffect"))
-        EXPECT_TRUE(k == "NONE" || k == "cursorWave" || k == "progressiveBlur" || k == "flip3d") << k;
-    EXPECT_LE(l.name.size(), 12u) << "the browser shows level names at size 32 beside the snapshot";
 }
 
-TEST_P(shippedLevelTest, hasItsPictures) {
-    const shippedLevel& l = GetParam();
-    for (const char* picture : {"background.png", "foreground.png", "snapshot.png"})
-        EXPECT_TRUE(std::filesystem::is_regular_file(l.dir() + "/" + picture)) << picture;
+TEST(shippedLevels, everyLevelFitsTheScreenAndNamesOnlyKnownEffects) {
+    for (const shippedLevel& l : scanShippedLevels()) {
+        SCOPED_TRACE(l.pack + "/" + l.name);
+        niveau level;
+        level.load(l.dir());
+        for (int side : {level.casex * level.sizex, level.casey * level.sizey}) {
+            EXPECT_GE(side, 320);
+            EXPECT_LE(side, 800);
+        }
+        // An unknown keyword is ignored without a word by the game: catch typos here.
+        for (const std::string& k : effectKeywords(l.dir(), "winEffect"))
+            EXPECT_TRUE(k == "NONE" || k == "cursorWave") << k;
+        for (const std::string& k : effectKeywords(l.dir(), "escapeEffect"))
+            EXPECT_TRUE(k == "NONE" || k == "cursorWave" || k == "progressiveBlur" || k == "flip3d") << k;
+        EXPECT_LE(l.name.size(), 12u) << "the browser shows level names at size 32 beside the snapshot";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(data, shippedLevelTest, testing::ValuesIn(scanShippedLevels()), testName);
+TEST(shippedLevels, everyLevelHasItsPictures) {
+    for (const shippedLevel& l : scanShippedLevels())
+        for (const char* picture : {"background.png", "foreground.png", "snapshot.png"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(l.dir() + "/" + picture)) << l.dir() << "/" << picture;
+}
 
 TEST(shippedLevels, theTableListsExactlyTheShippedLevels) {
     std::set<std::string> shipped, listed;

@@ -95,8 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         statusCase{"railOffLine", "", 2, "unsolvable: block 2 can never stand on its targets along the one axis"},
         statusCase{"twoSteps", "--max-states 2", 3, "search stopped after 2 states\n"},
         statusCase{"noBorder", "", 3, "search stopped after "},
-        // The block to drag lies under a later block of its own solidity everywhere.
-        statusCase{"covered", "", 4, "moves: 1\n"}),
+        // Under a later block of its own solidity a block cannot be pressed: the other one goes first.
+        statusCase{"covered", "", 0, "moves: 2\ndrags: 2\nblock 3 (cell 1,1): right 1\nblock 2 (cell 1,1): right 1\n"},
+        // A block still held may go on under a later block of its group, turning there: three moves
+        // in one hold, where pressing again would need the other block moved away first.
+        statusCase{"turnUnderGhost", "", 0, "moves: 3\ndrags: 2\nblock 2 (cell 1,1): right 2\nblock 2 (cell 3,1): down 1\n"},
+        // No press lands strictly inside a square one pixel wide.
+        statusCase{"onePixelCells", "", 4, "moves: 2\n"}),
     [](const testing::TestParamInfo<statusCase>& info) { return std::string(info.param.level); });
 
 TEST(solverCommand, aSquareOfAnotherSizeCannotBeModelled) {

@@ -44,6 +44,9 @@ pushModel::pushModel(const cellLevel& level) {
             bool passThrough = source.solidity != 0 && source.solidity == other.solidity;
             if (j != i && !passThrough && !other.squares.empty()) b.collidesWith |= std::uint64_t(1) << j;
         }
+        b.laterMovable = 0;
+        for (size_t j = i + 1; j < level.blocks.size(); ++j)
+            if (level.blocks[j].movable && !level.blocks[j].squares.empty()) b.laterMovable |= std::uint64_t(1) << j;
         startPlacement.push_back({first.x - originX, first.y - originY});
 
         for (const std::vector<cell>& t : source.targets)
@@ -124,6 +127,25 @@ pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy,
         }
     }
     return outcome::moved;
+}
+
+bool pushModel::canPick(const placement& p, int b) const {
+    const modelBlock& mb = blocks[b];
+    for (cell s : mb.squares)
+        if ((grid[index(p[b].x + s.x, p[b].y + s.y)] & mb.laterMovable) == 0) return true;
+    return false;
+}
+
+bool pushModel::canPickAfter(const placement& p, int b, int dx, int dy, std::uint64_t moving) const {
+    const modelBlock& mb = blocks[b];
+    for (cell s : mb.squares) {
+        // The cell b's square comes to: covered by a block staying there, or by one moving into it.
+        int x = p[b].x + s.x + dx, y = p[b].y + s.y + dy;
+        std::uint64_t staying = grid[index(x, y)] & ~moving;
+        std::uint64_t arriving = inside(x - dx, y - dy) ? grid[index(x - dx, y - dy)] & moving : 0;
+        if (((staying | arriving) & mb.laterMovable) == 0) return true;
+    }
+    return false;
 }
 
 pushModel::outcome pushModel::move(placement& p, int b, int dx, int dy) {

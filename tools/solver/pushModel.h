@@ -34,6 +34,13 @@ public:
     // The blocks that move when block b moves by (dx, dy), as a bit set of block numbers.
     outcome pushSet(const placement& p, int b, int dx, int dy, std::uint64_t& moving) const;
 
+    // Whether a press can take block b: of the movable blocks under the pointer the game takes
+    // the last in list order, so some square of b must lie under no later movable block.
+    // Between place() and lift(), for that placement.
+    bool canPick(const placement& p, int b) const;
+    // The same once the blocks of `moving` have moved by (dx, dy), asked before they move.
+    bool canPickAfter(const placement& p, int b, int dx, int dy, std::uint64_t moving) const;
+
     // place + pushSet + lift, then the move applied to p when it succeeds.
     outcome move(placement& p, int b, int dx, int dy);
 
@@ -56,6 +63,7 @@ private:
         int direction;
         std::vector<cell> squares;     // relative to the first square
         std::uint64_t collidesWith;    // blocks this one runs into
+        std::uint64_t laterMovable;    // movable blocks after this one in the list
         std::vector<bool> goodAnchors; // window cells of the first square where it is on target
         bool hasTargets;
     };

@@ -127,36 +127,44 @@ replayResult replay(const std::string& levelDir, const cellLevel& cells, const s
     pushModel model(cells);
     pushModel::placement expected = model.start();
     std::vector<drag> drags = mergeIntoDrags(cells, moves);
+    point pointer;
     for (size_t n = 0; n < drags.size(); ++n) {
         const drag& d = drags[n];
         std::string name = dragName(static_cast<int>(n + 1), d);
-        if (play.game.won) {
-            result.outcome = replayResult::kind::diverged;
-            result.problem = "the level was won before " + name;
-            return result;
-        }
-        point start;
-        if (!play.pickPoint(d.block, start)) {
-            result.outcome = replayResult::kind::unpickable;
-            result.problem = "later blocks cover every point of the block of " + name + ", so it cannot be picked";
-            return result;
-        }
-        play.frame(true, start);
-        if (!play.game.dragging || play.game.selectedBlock != &play.blockAt(d.block)) {
-            result.outcome = replayResult::kind::diverged;
-            result.problem = "the press did not pick the block of " + name;
-            return result;
+        // One block moved several times in a row stays held: a block that has come to lie
+        // under a later block of its group could not be pressed again.
+        bool held = n > 0 && drags[n - 1].block == d.block;
+        bool releaseAfter = n + 1 == drags.size() || drags[n + 1].block != d.block;
+        if (!held) {
+            if (play.game.won) {
+                result.outcome = replayResult::kind::diverged;
+                result.problem = "the level was won before " + name;
+                return result;
+            }
+            if (!play.pickPoint(d.block, pointer)) {
+                result.outcome = replayResult::kind::unpickable;
+                result.problem = "no press can take the block of " + name +
+                                 ": later blocks cover it everywhere, or its cells are too small to press inside";
+                return result;
+            }
+            play.frame(true, pointer);
+            if (!play.game.dragging || play.game.selectedBlock != &play.blockAt(d.block)) {
+                result.outcome = replayResult::kind::diverged;
+                result.problem = "the press did not pick the block of " + name;
+                return result;
+            }
         }
         // Straight along one axis, never more than the 26 pixels a frame the held block follows.
         const int distance = d.cells * (d.dx != 0 ? play.game.sizex : play.game.sizey);
-        point target{start.x + d.dx * distance, start.y + d.dy * distance};
+        point from = pointer;
+        pointer = {from.x + d.dx * distance, from.y + d.dy * distance};
         for (int done = 0; done < distance;) {
             done = std::min(distance, done + 26);
-            play.frame(true, {start.x + d.dx * done, start.y + d.dy * done});
+            play.frame(true, {from.x + d.dx * done, from.y + d.dy * done});
         }
-        for (int extra = 0; extra < 3 && (play.game.anchorX != target.x || play.game.anchorY != target.y); ++extra)
-            play.frame(true, target);
-        play.frame(false, target);
+        for (int extra = 0; extra < 3 && (play.game.anchorX != pointer.x || play.game.anchorY != pointer.y); ++extra)
+            play.frame(true, pointer);
+        if (releaseAfter) play.frame(false, pointer);
 
         for (int k = 0; k < d.cells; ++k) model.move(expected, d.block, d.dx, d.dy);
         if (!play.matches(cells, model, expected)) {

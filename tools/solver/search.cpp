@@ -14,9 +14,10 @@ const int stepY[4] = {0, 0, 1, -1};
 int axisCode(int direction) { return direction == 1 || direction == 2 ? direction : 0; }
 
 // Blocks that only differ by where they stand: swapping two of them gives the same position.
+// Only blocks of solidity 0: those never overlap, so which of two is on top never matters.
 bool sameKind(const cellBlock& a, const cellBlock& b) {
-    if (!a.movable || !b.movable || axisCode(a.direction) != axisCode(b.direction) || a.solidity != b.solidity ||
-        a.squares.size() != b.squares.size() || a.squares.empty())
+    if (!a.movable || !b.movable || axisCode(a.direction) != axisCode(b.direction) || a.solidity != 0 ||
+        b.solidity != 0 || a.squares.size() != b.squares.size() || a.squares.empty())
         return false;
     for (size_t i = 0; i < a.squares.size(); ++i) {
         if (a.squares[i].x - a.squares[0].x != b.squares[i].x - b.squares[0].x ||
@@ -30,6 +31,8 @@ bool sameKind(const cellBlock& a, const cellBlock& b) {
 // A position is the window cell of every movable block, two bytes per block (the window is at
 // most 256 cells a side); fixed and empty blocks never move and are left out. Blocks of one kind
 // are written in sorted order, so that positions differing only by a swap of them are one.
+// A last byte names the block still held from the move before when no press could take it
+// again (it lies under a later block of its group), or is noBlock.
 struct encoding {
     std::vector<std::vector<int>> kinds;  // movable blocks grouped by kind
     std::vector<int> kindOf;              // per block of the level; -1 for blocks that never move
@@ -45,23 +48,27 @@ struct encoding {
             kindOf[b] = k;
             width += 2;
         }
+        width += 1;
     }
 
-    void pack(const pushModel::placement& p, std::vector<std::uint8_t>& out) const {
-        out.clear();
+    void pack(const pushModel::placement& p, std::uint8_t held, std::vector<std::uint8_t>& out) const {
+        out.resize(width);
+        out[width - 1] = held;
+        std::uint8_t* at = out.data();
         for (const std::vector<int>& kind : kinds) {
-            size_t first = out.size();
+            std::uint8_t* first = at;
             for (int b : kind) {
-                out.push_back(static_cast<std::uint8_t>(p[b].x));
-                out.push_back(static_cast<std::uint8_t>(p[b].y));
-            }
-            if (kind.size() < 2) continue;
-            std::vector<std::pair<std::uint8_t, std::uint8_t>> cells;
-            for (size_t i = first; i < out.size(); i += 2) cells.push_back({out[i], out[i + 1]});
-            std::sort(cells.begin(), cells.end());
-            for (size_t i = 0; i < cells.size(); ++i) {
-                out[first + 2 * i] = cells[i].first;
-                out[first + 2 * i + 1] = cells[i].second;
+                // Insertion sort as the kind is written: kinds are small.
+                std::uint8_t x = static_cast<std::uint8_t>(p[b].x), y = static_cast<std::uint8_t>(p[b].y);
+                std::uint8_t* slot = at;
+                while (slot > first && (slot[-2] > x || (slot[-2] == x && slot[-1] > y))) {
+                    slot[0] = slot[-2];
+                    slot[1] = slot[-1];
+                    slot -= 2;
+                }
+                slot[0] = x;
+                slot[1] = y;
+                at += 2;
             }
         }
     }
@@ -73,6 +80,8 @@ struct encoding {
             }
     }
 };
+
+const std::uint8_t noBlock = 0xff;
 
 std::string blockName(int b) { return "block " + std::to_string(b + 1); }
 
@@ -111,7 +120,7 @@ searchResult solve(const cellLevel& level, long long maxStates) {
     std::vector<cell> movedTo;
 
     bool isNew = false;
-    code.pack(current, packed);
+    code.pack(current, noBlock, packed);
     table.insert(packed.data(), isNew);
     parent.push_back(0);
     via.push_back(0);
@@ -128,10 +137,12 @@ searchResult solve(const cellLevel& level, long long maxStates) {
         // A goal is final once every position one move short of it has been looked at.
         if (goal >= 0 && depth[n] >= depth[goal]) break;
         code.unpack(table.at(n), current);
+        const std::uint8_t held = table.at(n)[code.width - 1];
         if (model.offBoard(current)) result.leftBoard = true;
         model.place(current);
         for (const std::vector<int>& kind : code.kinds) {
             for (int b : kind) {
+                if (b != held && !model.canPick(current, b)) continue;
                 for (int d = 0; d < 4 && !full; ++d) {
                     if (!model.allowsAxis(b, stepX[d], stepY[d])) continue;
                     std::uint64_t moving = 0;
@@ -144,7 +155,8 @@ searchResult solve(const cellLevel& level, long long maxStates) {
                             next[i].x += stepX[d];
                             next[i].y += stepY[d];
                         }
-                    code.pack(next, packed);
+                    bool stillPickable = model.canPickAfter(current, b, stepX[d], stepY[d], moving);
+                    code.pack(next, stillPickable ? noBlock : static_cast<std::uint8_t>(b), packed);
                     std::uint16_t move = static_cast<std::uint16_t>(b * 4 + d);
                     // The same drag goes on when the block that moved last moves again the same way.
                     bool goesOn = n != 0 && via[n] % 4 == d && code.kindOf[via[n] / 4] == code.kindOf[b] &&
