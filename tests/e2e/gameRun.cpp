@@ -145,6 +145,23 @@ sf::Color xScreen::pixel(const shownWindow& window, int x, int y) {
     return sf::Color((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
 }
 
+std::string xScreen::region(const shownWindow& window, int left, int top, int width, int height) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top,
+                              width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) return "";
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned long v = XGetPixel(image, x, y);
+            bytes += static_cast<char>(v >> 16);
+            bytes += static_cast<char>(v >> 8);
+            bytes += static_cast<char>(v);
+        }
+    XDestroyImage(image);
+    return bytes;
+}
+
 int xScreen::litPixels(const shownWindow& window, int left, int top, int width, int height) {
     XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top,
                               width, height, AllPlanes, ZPixmap);

@@ -53,6 +53,8 @@ public:
     shownWindow find(const std::string& title, sf::Vector2i size = {0, 0});
     shownWindow waitFor(const std::string& title, sf::Vector2i size, double seconds);
     sf::Color pixel(const shownWindow& window, int x, int y);
+    // The pixels of a rectangle as bytes, to compare two moments.
+    std::string region(const shownWindow& window, int left, int top, int width, int height);
     // Counts the pixels of a rectangle that are not black.
     int litPixels(const shownWindow& window, int left, int top, int width, int height);
     void saveScreen(const std::string& pngPath);

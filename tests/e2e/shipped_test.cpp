@@ -1,0 +1,211 @@
+#include "gameRun.h"
+
+#include "play/niveau.h"
+#include "xml/xml.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The game as it ships: the real data tree, played through the X server as a player would.
+
+namespace {
+
+const sf::Vector2i browserSize(640, 480);
+
+std::vector<std::string> levelsOf(const std::string& packDir) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(packDir.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (std::string(entry->d_name).find('.') == std::string::npos) names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string effectOf(const std::string& levelDir, const std::string& element) {
+    xml::item document;
+    document.load(levelDir + "/level.xml");
+    std::string keyword;
+    for (const xml::item& e : document.subItems)
+        if (e.name == element)
+            for (const xml::property& p : e.properties)
+                if (p.getName() == "predefined") keyword = p.getString();
+    return keyword;
+}
+
+struct solverDrag {
+    int column, row, dx, dy, cells;
+};
+
+// The solver's drags: lines "block 3 (cell 2,4): right 2".
+std::vector<solverDrag> solve(const std::string& levelDir) {
+    std::vector<solverDrag> drags;
+    FILE* out = popen((std::string(SOLVER_PATH) + " '" + levelDir + "'").c_str(), "r");
+    if (out == nullptr) return drags;
+    char line[256];
+    while (fgets(line, sizeof line, out)) {
+        int block = 0, column = 0, row = 0, cells = 0;
+        char way[16] = {0};
+        if (std::sscanf(line, "block %d (cell %d,%d): %15s %d", &block, &column, &row, way, &cells) != 5) continue;
+        std::string w = way;
+        drags.push_back({column, row, w == "right" ? 1 : w == "left" ? -1 : 0, w == "down" ? 1 : w == "up" ? -1 : 0, cells});
+    }
+    pclose(out);
+    return drags;
+}
+
+struct shippedGame : ::testing::Test {
+    std::string dir = makeTempFolder("orlamShipped");
+    gameRun game{dir};
+    xScreen screen;
+
+    void SetUp() override {
+        copyTree(DATA_DIR, dir);
+        writeText(dir + "/sav/terminatedLevel.sav", "");
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::system(("mkdir -p '" + keep + "'").c_str());
+            screen.saveScreen(keep + "/screen.png");
+            writeText(keep + "/stdout.txt", game.output());
+            writeText(keep + "/stderr.txt", game.errors());
+            std::cerr << "screenshot and game output kept in " << keep << "\n";
+        }
+        removeFolder(dir);
+    }
+
+    // Waits until the region stops changing: the row's spring creeps for a while before it
+    // rests, so the region must stay the same for over a second.
+    std::string settled(const shownWindow& window, int left, int top, int width, int height) {
+        std::string last, now;
+        int same = 0;
+        waitUntil([&] {
+            now = screen.region(window, left, top, width, height);
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 12;
+        }, 20);
+        return now;
+    }
+
+    // The shown pack's cover and name.
+    std::string coverRow(const shownWindow& window) { return settled(window, 200, 0, 200, 240); }
+
+    // Whether the window's picture keeps changing for a while: an effect is playing.
+    bool animates(const shownWindow& window) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 8; ++i) {
+            seen.insert(screen.region(window, 0, 0, window.size.x, window.size.y));
+            waitUntil([] { return false; }, 0.1);
+        }
+        return seen.size() >= 3;
+    }
+
+    void chooseLevel(const shownWindow& browser, int line) { screen.click(browser, {100, 250 + 30 * line + 15}); }
+};
+
+}  // namespace
+
+TEST_F(shippedGame, arrowsAndKeysMoveBetweenPacks) {
+    game.start();
+    shownWindow window = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(window.id, 0u);
+    const std::string first = coverRow(window);
+
+    xdotool("keydown Right sleep 0.1 keyup Right");
+    const std::string second = coverRow(window);
+    ASSERT_TRUE(second != first) << "Right did not move to the next pack";
+    screen.click(window, {540, 100});
+    const std::string third = coverRow(window);
+    ASSERT_TRUE(third != second) << "the right arrow did not move to the next pack";
+    xdotool("keydown Left sleep 0.1 keyup Left");
+    ASSERT_TRUE(coverRow(window) == second) << "Left did not come back";
+    screen.click(window, {100, 100});
+    ASSERT_TRUE(coverRow(window) == first) << "the left arrow did not come back";
+
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(shippedGame, tessarinIsSolvedAlongTheSolversDragsAndRecorded) {
+    const std::string levelDir = dir + "/level/pack1/Tessarin";
+    const std::vector<std::string> names = levelsOf(dir + "/level/pack1");
+    const int line = static_cast<int>(std::find(names.begin(), names.end(), "Tessarin") - names.begin());
+    ASSERT_LT(line, 8) << "Tessarin must be among the first eight levels of pack1";
+    const std::vector<solverDrag> drags = solve(levelDir);
+    ASSERT_FALSE(drags.empty()) << "the solver gave no solution";
+    niveau board;
+    board.load(levelDir);
+    const sf::Vector2i boardSize(board.casex * board.sizex, board.casey * board.sizey);
+
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    coverRow(browser);
+    chooseLevel(browser, line);
+    shownWindow level = screen.waitFor("Orlam", boardSize, 10);
+    ASSERT_NE(level.id, 0u) << "no level window";
+    waitUntil([] { return false; }, 0.5);
+
+    for (const solverDrag& d : drags) {
+        sf::Vector2i from(d.column * board.sizex + board.sizex / 2, d.row * board.sizey + board.sizey / 2);
+        sf::Vector2i to(from.x + d.dx * d.cells * board.sizex, from.y + d.dy * d.cells * board.sizey);
+        screen.drag(level, from, to);
+    }
+    if (effectOf(levelDir, "winEffect") == "cursorWave") {
+        EXPECT_TRUE(animates(level)) << "the win effect did not play";
+    }
+
+    browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u) << "the browser did not come back after the win";
+    coverRow(browser);
+    const int y = 250 + 30 * line;
+    EXPECT_TRUE(waitUntil([&] { return screen.litPixels(browser, 0, y + 2, 34, 26) > 20; }, 5)) << "no mark";
+    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/pack1/Tessarin\n");
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(shippedGame, leavingALevelPlaysItsEscapeEffectAndRecordsNothing) {
+    const std::vector<std::string> names = levelsOf(dir + "/level/pack1");
+    int line = -1;
+    for (int j = 0; j < static_cast<int>(names.size()) && j < 8 && line < 0; ++j) {
+        std::string effect = effectOf(dir + "/level/pack1/" + names[j], "escapeEffect");
+        if (effect == "flip3d" || effect == "cursorWave" || effect == "progressiveBlur") line = j;
+    }
+    ASSERT_GE(line, 0) << "no level of pack1 has an escape effect";
+    niveau board;
+    board.load(dir + "/level/pack1/" + names[line]);
+    const sf::Vector2i boardSize(board.casex * board.sizex, board.casey * board.sizey);
+
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    coverRow(browser);
+    chooseLevel(browser, line);
+    shownWindow level = screen.waitFor("Orlam", boardSize, 10);
+    ASSERT_NE(level.id, 0u) << "no level window";
+    waitUntil([] { return false; }, 0.5);
+    xdotool("key Escape");
+    EXPECT_TRUE(animates(level)) << "the escape effect did not play";
+
+    browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u) << "the browser did not come back";
+    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
