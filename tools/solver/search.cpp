@@ -131,7 +131,7 @@ searchResult solve(const cellLevel& level, long long maxStates) {
     long long goal = -1;
     bool leftWindow = false;
     if (model.isGood(current)) goal = 0;
-    bool full = false;
+    bool full = static_cast<long long>(table.size()) >= maxStates;
 
     for (std::uint32_t n = 0; n < table.size() && !full; ++n) {
         // A goal is final once every position one move short of it has been looked at.
