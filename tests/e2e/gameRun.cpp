@@ -1,8 +1,12 @@
 #include "gameRun.h"
 
+// Before Xlib, whose macros would break it.
+#include <gtest/gtest.h>
+
 #include <SFML/Graphics/Image.hpp>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <iostream>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -90,6 +94,16 @@ bool gameRun::waitForExit(double seconds) {
 
 std::string gameRun::output() const { return readText(dir + "/stdout.txt"); }
 std::string gameRun::errors() const { return readText(dir + "/stderr.txt"); }
+
+void keepEvidence(const gameRun& game, xScreen& screen) {
+    std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    makeFolder(keep);
+    screen.saveScreen(keep + "/screen.png");
+    writeText(keep + "/stdout.txt", game.output());
+    writeText(keep + "/stderr.txt", game.errors());
+    std::cerr << "screenshot and game output kept in " << keep << "\n";
+}
 
 xScreen::xScreen() : display(XOpenDisplay(nullptr)) {
     if (display == nullptr) throw std::runtime_error("no X display");

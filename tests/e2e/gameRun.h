@@ -45,6 +45,11 @@ struct shownWindow {
     sf::Vector2i size;
 };
 
+class xScreen;
+
+// After a failed test: the screen and the game's output, kept under the build folder.
+void keepEvidence(const gameRun& game, xScreen& screen);
+
 class xScreen {
 public:
     xScreen();

@@ -42,15 +42,7 @@ struct gameFixture : ::testing::Test {
     xScreen screen;
 
     void TearDown() override {
-        if (HasFailure()) {
-            std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            std::system(("mkdir -p '" + keep + "'").c_str());
-            screen.saveScreen(keep + "/screen.png");
-            writeText(keep + "/stdout.txt", game.output());
-            writeText(keep + "/stderr.txt", game.errors());
-            std::cerr << "screenshot and game output kept in " << keep << "\n";
-        }
+        if (HasFailure()) keepEvidence(game, screen);
         removeFolder(dir);
     }
 

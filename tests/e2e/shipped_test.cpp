@@ -73,15 +73,7 @@ struct shippedGame : ::testing::Test {
     }
 
     void TearDown() override {
-        if (HasFailure()) {
-            std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            std::system(("mkdir -p '" + keep + "'").c_str());
-            screen.saveScreen(keep + "/screen.png");
-            writeText(keep + "/stdout.txt", game.output());
-            writeText(keep + "/stderr.txt", game.errors());
-            std::cerr << "screenshot and game output kept in " << keep << "\n";
-        }
+        if (HasFailure()) keepEvidence(game, screen);
         removeFolder(dir);
     }
 
@@ -112,7 +104,18 @@ struct shippedGame : ::testing::Test {
         return seen.size() >= 3;
     }
 
-    void chooseLevel(const shownWindow& browser, int line) { screen.click(browser, {100, 250 + 30 * line + 15}); }
+    // Starts the game, chooses the level on the given line of the first pack once the row has
+    // settled, and answers the level's window (id 0 when it did not open).
+    shownWindow openLevel(int line, sf::Vector2i boardSize) {
+        game.start();
+        shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+        if (browser.id == 0) return browser;
+        coverRow(browser);
+        screen.click(browser, {100, 250 + 30 * line + 15});
+        shownWindow level = screen.waitFor("Orlam", boardSize, 10);
+        waitUntil([] { return false; }, 0.5);
+        return level;
+    }
 };
 
 }  // namespace
@@ -150,14 +153,8 @@ TEST_F(shippedGame, tessarinIsSolvedAlongTheSolversDragsAndRecorded) {
     board.load(levelDir);
     const sf::Vector2i boardSize(board.casex * board.sizex, board.casey * board.sizey);
 
-    game.start();
-    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
-    ASSERT_NE(browser.id, 0u);
-    coverRow(browser);
-    chooseLevel(browser, line);
-    shownWindow level = screen.waitFor("Orlam", boardSize, 10);
+    shownWindow level = openLevel(line, boardSize);
     ASSERT_NE(level.id, 0u) << "no level window";
-    waitUntil([] { return false; }, 0.5);
 
     for (const solverDrag& d : drags) {
         sf::Vector2i from(d.column * board.sizex + board.sizex / 2, d.row * board.sizey + board.sizey / 2);
@@ -168,7 +165,7 @@ TEST_F(shippedGame, tessarinIsSolvedAlongTheSolversDragsAndRecorded) {
         EXPECT_TRUE(animates(level)) << "the win effect did not play";
     }
 
-    browser = screen.waitFor("Orlam", browserSize, 20);
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
     ASSERT_NE(browser.id, 0u) << "the browser did not come back after the win";
     coverRow(browser);
     const int y = 250 + 30 * line;
@@ -191,18 +188,12 @@ TEST_F(shippedGame, leavingALevelPlaysItsEscapeEffectAndRecordsNothing) {
     board.load(dir + "/level/pack1/" + names[line]);
     const sf::Vector2i boardSize(board.casex * board.sizex, board.casey * board.sizey);
 
-    game.start();
-    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
-    ASSERT_NE(browser.id, 0u);
-    coverRow(browser);
-    chooseLevel(browser, line);
-    shownWindow level = screen.waitFor("Orlam", boardSize, 10);
+    shownWindow level = openLevel(line, boardSize);
     ASSERT_NE(level.id, 0u) << "no level window";
-    waitUntil([] { return false; }, 0.5);
     xdotool("key Escape");
     EXPECT_TRUE(animates(level)) << "the escape effect did not play";
 
-    browser = screen.waitFor("Orlam", browserSize, 20);
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
     ASSERT_NE(browser.id, 0u) << "the browser did not come back";
     EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
     xdotool("key Escape");
