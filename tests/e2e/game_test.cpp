@@ -52,6 +52,20 @@ struct gameFixture : ::testing::Test {
     bool coverShown(const shownWindow& window, sf::Color colour) {
         return waitUntil([&] { return screen.pixel(window, 300, 100) == colour; }, 10);
     }
+
+    // Starts the game and answers the browser once it rests on "alpha" (id 0 when it does not).
+    shownWindow startOnFirstPack() {
+        game.start();
+        shownWindow window = browser();
+        if (window.id == 0 || !coverShown(window, sf::Color(200, 0, 0))) return shownWindow();
+        return window;
+    }
+
+    void quitFromBrowser() {
+        xdotool("key Escape");
+        ASSERT_TRUE(game.waitForExit(10));
+        EXPECT_EQ(game.exitStatus(), 0);
+    }
 };
 
 }  // namespace
@@ -70,31 +84,23 @@ TEST_F(gameFixture, splashThenBrowserAndEscapeEndsTheGame) {
     ASSERT_TRUE(waitUntil([&] { return screen.litPixels(window, 35, 250, 200, 60) > 50; }, 5))
         << "the level names of the first pack";
 
-    xdotool("key Escape");
-    ASSERT_TRUE(game.waitForExit(10));
-    EXPECT_EQ(game.exitStatus(), 0);
+    quitFromBrowser();
     EXPECT_EQ(game.output(), "");
 }
 
 TEST_F(gameFixture, theRightArrowMovesToTheNextPack) {
-    game.start();
-    shownWindow window = browser();
-    ASSERT_NE(window.id, 0u);
-    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
     screen.click(window, {540, 100});
     ASSERT_TRUE(coverShown(window, sf::Color(0, 0, 200)));
     screen.click(window, {100, 100});
     ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
-    xdotool("key Escape");
-    ASSERT_TRUE(game.waitForExit(10));
-    EXPECT_EQ(game.exitStatus(), 0);
+    quitFromBrowser();
 }
 
 TEST_F(gameFixture, aBrokenLevelPrintsTheErrorLineAndEndsCleanly) {
-    game.start();
-    shownWindow window = browser();
-    ASSERT_NE(window.id, 0u);
-    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
     screen.click(window, {100, 295});  // the second line: "twisted"
     ASSERT_TRUE(game.waitForExit(10));
     EXPECT_EQ(game.exitStatus(), 0);
@@ -102,10 +108,8 @@ TEST_F(gameFixture, aBrokenLevelPrintsTheErrorLineAndEndsCleanly) {
 }
 
 TEST_F(gameFixture, aSolvedLevelIsRecordedAndMarked) {
-    game.start();
-    shownWindow window = browser();
-    ASSERT_NE(window.id, 0u);
-    ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
     EXPECT_EQ(screen.litPixels(window, 0, 252, 34, 26), 0) << "no mark before the level is solved";
     screen.click(window, {100, 265});  // the first line: "one"
 
@@ -126,7 +130,5 @@ TEST_F(gameFixture, aSolvedLevelIsRecordedAndMarked) {
     ASSERT_GE(output.size(), dragLine.size());
     EXPECT_EQ(output.substr(output.size() - dragLine.size()), dragLine);
 
-    xdotool("key Escape");
-    ASSERT_TRUE(game.waitForExit(10));
-    EXPECT_EQ(game.exitStatus(), 0);
+    quitFromBrowser();
 }
