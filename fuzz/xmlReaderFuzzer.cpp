@@ -1,6 +1,8 @@
-// Any bytes given to the XML reader either read into a tree or end in a thrown message. A tree
-// that was read also survives the writer: written and read again it gives the same tree, as long
-// as its names are ones the writer can put down unquoted.
+// Any bytes given to the XML reader either read into a tree or end in a thrown message, and the
+// same tree or message as the plain reference reader gives. A tree that was read also survives
+// the writer: written and read again it gives the same tree, as long as its names are ones the
+// writer can put down unquoted.
+#include "referenceReader.h"
 #include "scratchDir.h"
 #include "xml/xml.h"
 
@@ -49,14 +51,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file = scratchDir() + "/document.xml";
     writeScratchFile(file, data, size);
 
+    std::string expectedMessage;
+    xml::item expected;
+    try {
+        expected = referenceXml::readJoined(referenceXml::joinLines(std::string(reinterpret_cast<const char*>(data), size)));
+    } catch (const std::string& message) {
+        expectedMessage = message;
+    }
+
     xml::item document;
     document.name = "before";
     try {
         document.load(file);
-    } catch (const std::string&) {
+    } catch (const std::string& message) {
         if (document.name != "before") fail("a failed read changed the item");
+        if (message != expectedMessage) fail(("the reference reader says otherwise: " + message + " / " + expectedMessage).c_str());
         return 0;
     }
+    if (!expectedMessage.empty()) fail(("the reference reader refuses what was read: " + expectedMessage).c_str());
+    if (!sameTree(document, expected)) fail("the reference reader reads another tree");
     if (document.name != "_" || !document.properties.empty()) fail("the root is not a bare \"_\"");
     if (!writableTree(document)) return 0;
 

@@ -4,6 +4,8 @@
 #include <list>
 #include <string>
 
+#include "xml/nodePool.h"
+
 // The game's own small XML dialect: elements with attributes, nothing else.
 // Every failure is thrown as a std::string message.
 namespace xml {
@@ -35,6 +37,12 @@ public:
 
 class item {
 public:
+    using allocator = nodeAllocator<item>;
+
+    item() = default;
+    // An empty item whose lists take their nodes from the allocator's pool (the reader's way).
+    explicit item(const allocator& nodes);
+
     // Replaces the whole item with the document root ("_") read from the file.
     // On failure the message is thrown and the item keeps its former content.
     void load(const std::string& fileName);
@@ -42,8 +50,9 @@ public:
     void save(const std::string& fileName) const;
 
     std::string name;
-    std::list<property> properties;
-    std::list<item> subItems;
+    // Doubly linked lists. A document read from a file keeps all its nodes in one pool.
+    std::list<property, nodeAllocator<property>> properties;
+    std::list<item, nodeAllocator<item>> subItems;
 };
 
 // The reader refuses elements nested deeper than this ("error: elements nested too deeply"):

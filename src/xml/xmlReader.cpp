@@ -8,102 +8,6 @@ namespace xml {
 
 namespace {
 
-enum class tokenKind { lessThan, greaterThan, equals, slash, text };
-
-// The content is a view into the joined text, which outlives the tokens: no copy per token.
-class token {
-public:
-    tokenKind kind = tokenKind::text;
-    std::string_view content;
-};
-
-bool endsUnquotedText(char c) {
-    return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '=' || c == '/' || c == '"';
-}
-
-// A reading position in the token list of a text. The list is never stored: each step cuts the
-// next token from the text, so a large file costs no memory beyond its text and its tree.
-class position {
-public:
-    position() = default;  // the end of every list
-    position(const char* text, const char* textEnd) : rest(text), textEnd(textEnd), atEnd(false) { cutNext(); }
-
-    const token& operator*() const { return current; }
-    const token* operator->() const { return &current; }
-    position& operator++() {
-        cutNext();
-        return *this;
-    }
-    // Two positions in one text are equal when both are past the end or stop after the same byte.
-    bool operator==(const position& other) const {
-        return atEnd == other.atEnd && (atEnd || rest == other.rest);
-    }
-    bool operator!=(const position& other) const { return !(*this == other); }
-
-private:
-    void emit(tokenKind kind) {
-        current.kind = kind;
-        current.content = std::string_view();
-        ++rest;
-    }
-
-    void cutNext() {
-        while (rest != textEnd && (*rest == ' ' || *rest == '\t'))
-            ++rest;
-        if (rest == textEnd) {
-            atEnd = true;
-            return;
-        }
-        switch (*rest) {
-        case '<':
-            emit(tokenKind::lessThan);
-            return;
-        case '>':
-            emit(tokenKind::greaterThan);
-            return;
-        case '=':
-            emit(tokenKind::equals);
-            return;
-        case '/':
-            emit(tokenKind::slash);
-            return;
-        case '"': {
-            // An unclosed quote takes the rest of the text as its content.
-            const char* start = rest + 1;
-            const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(textEnd - start)));
-            current.kind = tokenKind::text;
-            current.content = std::string_view(start, static_cast<std::size_t>((close ? close : textEnd) - start));
-            rest = close ? close + 1 : textEnd;
-            return;
-        }
-        default: {
-            const char* start = rest;
-            while (rest != textEnd && !endsUnquotedText(*rest))
-                ++rest;
-            current.kind = tokenKind::text;
-            current.content = std::string_view(start, static_cast<std::size_t>(rest - start));
-            return;
-        }
-        }
-    }
-
-    const char* rest = nullptr;
-    const char* textEnd = nullptr;
-    token current;
-    bool atEnd = true;
-};
-
-// The token list of a text, read from front to back once.
-class tokenList {
-public:
-    explicit tokenList(const std::string& text) : text(text) {}
-    position begin() const { return position(text.data(), text.data() + text.size()); }
-    position end() const { return position(); }
-
-private:
-    const std::string& text;
-};
-
 const std::string endOfFile = "error end of file";
 const std::string lessThanExpected = "error \"<\" expected";
 const std::string greaterThanExpected = "error \">\" expected";
@@ -113,12 +17,31 @@ const std::string endOfTags = "error: end of tags ";
 const std::string wrongCloseTag = "incorrect close tags";
 const std::string tooDeep = "error: elements nested too deeply";
 
-// The whole file at once, then its line ends dropped: a line feed, with a carriage return just
-// before it. Lines are joined with nothing in between, so a line break is not white space.
-std::string concatFile(std::istream& file) {
+// What a byte does to the tokens: blanks separate them, the five marks below are tokens (or
+// start one) of their own, a line feed (with a carriage return just before it) is dropped, and
+// every other byte belongs to a text.
+enum byteClass : unsigned char { textByte, blankByte, markByte, lineByte };
+
+struct byteClasses {
+    byteClass of[256] = {};
+    constexpr byteClasses() {
+        of[static_cast<unsigned char>(' ')] = blankByte;
+        of[static_cast<unsigned char>('\t')] = blankByte;
+        for (char mark : {'<', '>', '=', '/', '"'})
+            of[static_cast<unsigned char>(mark)] = markByte;
+        of[static_cast<unsigned char>('\n')] = lineByte;
+        of[static_cast<unsigned char>('\r')] = lineByte;
+    }
+};
+
+constexpr byteClasses classes;
+
+byteClass classOf(char c) { return classes.of[static_cast<unsigned char>(c)]; }
+
+// The whole file at once. One allocation of the whole size when the size is known: growing a
+// large text step by step costs more than reading it.
+std::string readFile(std::istream& file) {
     std::string text;
-    // One allocation of the whole size when the size is known: growing a large text step by
-    // step costs more than reading it.
     std::streambuf& source = *file.rdbuf();
     const std::streamsize known = source.in_avail();
     if (known > 0) {
@@ -128,99 +51,176 @@ std::string concatFile(std::istream& file) {
     char chunk[1 << 16];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
         text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    const std::size_t size = text.size();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c == '\n' || (c == '\r' && i + 1 < size && text[i + 1] == '\n'))
-            continue;
-        text[kept++] = c;
-    }
-    text.resize(kept);
     return text;
 }
 
-tokenList tokenize(const std::string& text) { return tokenList(text); }
+// Reads elements straight from the text of the file. The tokens are those of the dialect: blanks
+// between them, "<", ">", "=" and "/" alone, a quoted text (an unclosed quote runs to the end
+// of the text) or a run of text bytes. Lines are joined with nothing in between, so a line end is
+// not a blank: a text broken over two lines is one text. Each step checks the same things in the
+// same order as a walk over the list of tokens of the joined lines would, so every malformed text
+// gets the same message.
+class reader {
+public:
+    explicit reader(const std::string& text)
+        : at(text.data()), end(text.data() + text.size()), nodes(nodePool::create()) {}
 
-// Moves to the next token, which must exist.
-void advance(position& current, position end) {
-    ++current;
-    if (current == end)
-        throw endOfFile;
-}
-
-void expect(position current, tokenKind kind, const std::string& message) {
-    if (current->kind != kind)
-        throw message;
-}
-
-// Reads the element starting at current (not the end) and leaves current just after it.
-// depth counts the element itself: top-level elements are at depth 1.
-item getSubItem(position& current, position end, int depth) {
-    if (depth > maxNestingDepth)
-        throw tooDeep;
-    item element;
-    expect(current, tokenKind::lessThan, lessThanExpected);
-    advance(current, end);
-    expect(current, tokenKind::text, textExpected);
-    element.name = current->content;
-    advance(current, end);
-
-    while (current->kind == tokenKind::text) {
-        property& attribute = element.properties.emplace_back();
-        attribute.name = current->content;
-        advance(current, end);
-        expect(current, tokenKind::equals, equalsExpected);
-        advance(current, end);
-        expect(current, tokenKind::text, textExpected);
-        attribute.value = current->content;
-        advance(current, end);
+    item readDocument() {
+        item root(nodes);
+        root.name = "_";
+        while (skipBlanks())
+            readElement(root.subItems.emplace_back(nodes), 1);
+        return root;
     }
 
-    if (current->kind == tokenKind::slash) {
-        advance(current, end);
-        expect(current, tokenKind::greaterThan, greaterThanExpected);
-        ++current;
-        return element;
-    }
-    expect(current, tokenKind::greaterThan, endOfTags);
-    advance(current, end);
+private:
+    // A line end starts here: a line feed, or a carriage return just before one. A carriage
+    // return on its own is a text byte.
+    bool lineEndAt(const char* p) const { return *p == '\n' || (p + 1 != end && p[1] == '\n'); }
+    static const char* pastLineEnd(const char* p) { return *p == '\n' ? p + 1 : p + 2; }
 
-    for (;;) {
-        if (current == end)
-            throw endOfFile;
-        if (current->kind == tokenKind::lessThan) {
-            position next = current;
-            ++next;
-            if (next == end)
-                throw endOfFile;
-            if (next->kind == tokenKind::slash) {
-                current = next;
-                advance(current, end);
-                expect(current, tokenKind::text, textExpected);
-                if (current->content != element.name)
-                    throw wrongCloseTag;
-                advance(current, end);
-                expect(current, tokenKind::greaterThan, greaterThanExpected);
-                ++current;
-                return element;
-            }
+    // Moves to the next token; false at the end of the text.
+    bool skipBlanks() {
+        while (at != end) {
+            const byteClass kind = classOf(*at);
+            if (kind == blankByte)
+                ++at;
+            else if (kind == lineByte && lineEndAt(at))
+                at = pastLineEnd(at);
+            else
+                return true;
         }
-        // Anything but a start tag here, text between tags included, fails in the child.
-        element.subItems.push_back(getSubItem(current, end, depth + 1));
+        return false;
     }
-}
 
-item read(const std::string& text) {
-    const tokenList tokens = tokenize(text);
-    const position end = tokens.end();
-    item root;
-    root.name = "_";
-    position current = tokens.begin();
-    while (current != end)
-        root.subItems.push_back(getSubItem(current, end, 1));
-    return root;
-}
+    // Moves past the mark under the cursor to the next token, which must exist.
+    void passMark() {
+        ++at;
+        if (!skipBlanks())
+            throw endOfFile;
+    }
+
+    // Under the cursor, at a token: a lone carriage return is a text byte.
+    bool atText() const { return classOf(*at) != markByte || *at == '"'; }
+
+    // The bytes from first to last without their line ends, kept until the next cut.
+    std::string_view joined(const char* first, const char* last) {
+        joinedText.clear();
+        while (first != last) {
+            if (classOf(*first) == lineByte && lineEndAt(first)) {
+                first = pastLineEnd(first);
+                continue;
+            }
+            joinedText += *first++;
+        }
+        return joinedText;
+    }
+
+    // Cuts the text token under the cursor; the cursor stops just after it. The text is valid
+    // until the next cut.
+    std::string_view cutText() {
+        if (*at == '"') {
+            const char* start = at + 1;
+            const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+            const char* stop = close ? close : end;
+            at = close ? close + 1 : end;
+            if (!std::memchr(start, '\n', static_cast<std::size_t>(stop - start)))
+                return std::string_view(start, static_cast<std::size_t>(stop - start));
+            return joined(start, stop);
+        }
+        const char* start = at;
+        while (at != end && classOf(*at) == textByte)
+            ++at;
+        if (at == end || classOf(*at) != lineByte)
+            return std::string_view(start, static_cast<std::size_t>(at - start));
+        // A line end, or a lone carriage return: the text may go on after it.
+        for (;;) {
+            if (lineEndAt(at))
+                at = pastLineEnd(at);
+            else
+                ++at;
+            while (at != end && classOf(*at) == textByte)
+                ++at;
+            if (at == end || classOf(*at) != lineByte)
+                break;
+        }
+        return joined(start, at);
+    }
+
+    // Cuts the text token under the cursor and moves to the next token, which must exist.
+    std::string_view takeText() {
+        if (!atText())
+            throw textExpected;
+        const std::string_view text = cutText();
+        if (!skipBlanks())
+            throw endOfFile;
+        return text;
+    }
+
+    void expectMark(char mark, const std::string& message) const {
+        if (*at != mark)
+            throw message;
+    }
+
+    // Reads the element starting under the cursor (a token) and leaves the cursor just after it.
+    // depth counts the element itself: top-level elements are at depth 1.
+    void readElement(item& element, int depth) {
+        if (depth > maxNestingDepth)
+            throw tooDeep;
+        expectMark('<', lessThanExpected);
+        passMark();
+        element.name = takeText();
+
+        while (atText()) {
+            property& attribute = element.properties.emplace_back();
+            attribute.name = takeText();
+            expectMark('=', equalsExpected);
+            passMark();
+            attribute.value = takeText();
+        }
+
+        if (*at == '/') {
+            passMark();
+            expectMark('>', greaterThanExpected);
+            ++at;
+            return;
+        }
+        expectMark('>', endOfTags);
+        passMark();
+
+        for (;;) {
+            if (*at == '<') {
+                const char* lessThan = at;
+                ++at;
+                if (!skipBlanks())
+                    throw endOfFile;
+                if (*at == '/') {
+                    passMark();
+                    if (!atText())
+                        throw textExpected;
+                    // A wrong name is told before a missing ">".
+                    if (cutText() != element.name)
+                        throw wrongCloseTag;
+                    if (!skipBlanks())
+                        throw endOfFile;
+                    expectMark('>', greaterThanExpected);
+                    ++at;
+                    return;
+                }
+                at = lessThan;
+            }
+            // Anything but a start tag here, text between tags included, fails in the child.
+            readElement(element.subItems.emplace_back(nodes), depth + 1);
+            if (!skipBlanks())
+                throw endOfFile;
+        }
+    }
+
+    const char* at;
+    const char* const end;
+    const item::allocator nodes;  // the new document's own pool
+    std::string joinedText;
+};
 
 }  // namespace
 
@@ -228,11 +228,11 @@ void item::load(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::in | std::ios::binary);
     if (!file)
         throw "error with the filename:" + fileName;
-    const std::string text = concatFile(file);
+    const std::string text = readFile(file);
     // Opening a directory succeeds; reading it does not.
     if (file.bad())
         throw "error with the filename:" + fileName;
-    *this = read(text);
+    *this = reader(text).readDocument();
 }
 
 }  // namespace xml

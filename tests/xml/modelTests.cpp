@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "testSupport.h"
 #include "xml/xml.h"
@@ -113,6 +114,55 @@ TEST(xmlItem, assignmentIsDeepAndReplacesEverything) {
     EXPECT_EQ(describe(copy), before);
     changeEverywhere(copy);
     EXPECT_EQ(describe(source), before);
+}
+
+// A document read from a file keeps its nodes in a memory pool of its own. Parts copied, moved or
+// swapped out of it, and trees put into it, must stay whole after the document is gone.
+xml::item readDocument(const std::string& text) {
+    const tempDir dir;
+    writeFile(dir.file("document.xml"), text);
+    xml::item document;
+    document.load(dir.file("document.xml"));
+    return document;
+}
+
+TEST(xmlItem, partsOfAReadDocumentOutliveIt) {
+    const std::string text = "<a w=1><b kind=one><c x=1/></b></a><d/>";
+    xml::item copy, moved, swapped, listOwner;
+    {
+        xml::item document = readDocument(text);
+        copy = document;
+        moved = std::move(document.subItems.front().subItems.front());
+        swapped.name = "heap";
+        swapped.subItems.emplace_back().name = "e";
+        std::swap(swapped, document.subItems.back());
+        listOwner.subItems = std::move(document.subItems);
+    }
+    EXPECT_EQ(describe(copy), "_[a{w=\"1\"}[b{kind=\"one\"}[c{x=\"1\"}]] d]");
+    EXPECT_EQ(describe(moved), "b{kind=\"one\"}[c{x=\"1\"}]");
+    EXPECT_EQ(describe(swapped), "d");
+    // b, moved out, left an empty item behind.
+    EXPECT_EQ(describe(listOwner), "[a{w=\"1\"}[] heap[e]]");
+    // What outlived the document still grows and shrinks.
+    moved.subItems.emplace_back().name = "f";
+    moved.properties.clear();
+    listOwner.subItems.pop_front();
+    listOwner.subItems.front().subItems.emplace_back().name = "g";
+    EXPECT_EQ(describe(moved), "b[c{x=\"1\"} f]");
+    EXPECT_EQ(describe(listOwner), "[heap[e g]]");
+}
+
+TEST(xmlItem, aReadDocumentTakesInTreesAndReusesItsNodes) {
+    xml::item document = readDocument("<a/><b/>");
+    document.subItems.front() = sampleTree();
+    for (int round = 0; round < 3; ++round) {
+        document.subItems.pop_back();
+        document.subItems.emplace_back().properties.emplace_back("round", round);
+    }
+    const xml::item copy = document;
+    document = xml::item();
+    EXPECT_EQ(describe(copy), "_[a{w=\"32\" w=\"16\"}[b{kind=\"one\"}[c{x=\"1\"}]] {round=\"2\"}]");
+    EXPECT_EQ(describe(document), "");
 }
 
 // The deepest tree the reader accepts must also copy and die without exhausting the stack.

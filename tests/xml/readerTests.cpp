@@ -84,6 +84,13 @@ TEST(xmlReader, joinsLinesWithoutABlank) {
         {"<a\rb/>", "_[a\rb]"},
         {"<a\r\r\n/>", "_[a\r]"},
         {"<a v=\"x\r\ny\"/>", "_[a{v=\"xy\"}]"},
+        // A text goes on over any number of line ends, quoted or not, in a name or a value.
+        {"<a\n\r\n\nb x=1\n\n2 y=\"3\n\r\n4\"/>", "_[ab{x=\"12\" y=\"34\"}]"},
+        {"<a>\n</a\n>", "_[a]"},
+        {"<a></a\nb>", "incorrect close tags"},
+        {"<a></\na>", "_[a]"},
+        {"\r<a/>", "error \"<\" expected"},
+        {"<a v=\"x\n", "error end of file"},
     };
     expectReads(std::begin(cases), std::end(cases));
 }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace xml {
+
+// Memory for the list nodes of one document read from a file. A large level holds hundreds of
+// thousands of elements and attributes; taking each node from the heap on its own made the heap
+// cost more than the reading itself. The pool cuts nodes from large blocks, keeps the nodes given
+// back for reuse, and returns its blocks to the heap all at once when the last list that uses it
+// goes away.
+//
+// The count of users is a plain integer: a document, and whatever was moved out of it, must not
+// be changed or destroyed on two threads at once. Copies never share a pool.
+class nodePool {
+public:
+    static nodePool* create() { return new nodePool(); }
+    nodePool(const nodePool&) = delete;
+    nodePool& operator=(const nodePool&) = delete;
+
+    void addUser() { ++users; }
+    void dropUser() {
+        if (--users == 0)
+            destroy();
+    }
+
+    void* take(std::size_t size);
+    void give(void* node, std::size_t size);
+
+private:
+    nodePool() = default;
+    ~nodePool();
+    void destroy();
+
+    struct block;
+    struct freeNode {
+        freeNode* next;
+    };
+    // Nodes given back, by size; a document's lists use two or three node sizes.
+    struct sizeClass {
+        std::size_t size = 0;
+        freeNode* first = nullptr;
+    };
+    static constexpr int sizeClassCount = 8;
+
+    static std::size_t rounded(std::size_t size);
+    sizeClass* classFor(std::size_t size);
+
+    long long users = 0;
+    block* blocks = nullptr;
+    char* next = nullptr;
+    char* limit = nullptr;
+    std::size_t nextBlockSize = 4096;
+    sizeClass classes[sizeClassCount];
+};
+
+// The allocator of a document's lists. Without a pool (as default-constructed) it takes nodes
+// from the heap, so items built by hand behave like any other container. A copy of a list takes
+// its nodes from the heap: copies are independent of their source. Moves and swaps carry the pool
+// along, so a moved list still keeps its pool alive.
+template <class T>
+class nodeAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    nodeAllocator() noexcept = default;
+    explicit nodeAllocator(nodePool* pool) noexcept : pool(pool) { hold(); }
+    nodeAllocator(const nodeAllocator& other) noexcept : pool(other.pool) { hold(); }
+    template <class U>
+    nodeAllocator(const nodeAllocator<U>& other) noexcept : pool(other.poolUsed()) {
+        hold();
+    }
+    nodeAllocator& operator=(const nodeAllocator& other) noexcept {
+        if (other.pool)
+            other.pool->addUser();
+        release();
+        pool = other.pool;
+        return *this;
+    }
+    ~nodeAllocator() { release(); }
+
+    nodeAllocator select_on_container_copy_construction() const { return nodeAllocator(); }
+
+    T* allocate(std::size_t count) {
+        if (!pool || count != 1)
+            return std::allocator<T>().allocate(count);
+        static_assert(alignof(T) <= alignof(std::max_align_t), "the pool aligns nodes like the heap");
+        return static_cast<T*>(pool->take(sizeof(T)));
+    }
+    void deallocate(T* node, std::size_t count) noexcept {
+        if (!pool || count != 1)
+            std::allocator<T>().deallocate(node, count);
+        else
+            pool->give(node, sizeof(T));
+    }
+
+    nodePool* poolUsed() const noexcept { return pool; }
+
+    template <class U>
+    bool operator==(const nodeAllocator<U>& other) const noexcept {
+        return pool == other.poolUsed();
+    }
+    template <class U>
+    bool operator!=(const nodeAllocator<U>& other) const noexcept {
+        return pool != other.poolUsed();
+    }
+
+private:
+    void hold() noexcept {
+        if (pool)
+            pool->addUser();
+    }
+    void release() noexcept {
+        if (pool)
+            pool->dropUser();
+    }
+
+    nodePool* pool = nullptr;
+};
+
+}  // namespace xml
