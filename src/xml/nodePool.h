@@ -26,8 +26,30 @@ public:
             destroy();
     }
 
-    void* take(std::size_t size);
-    void give(void* node, std::size_t size);
+    // A node of the given size, reused or cut from the current block.
+    void* take(std::size_t size) {
+        size = rounded(size);
+        sizeClass* kind = classFor(size);
+        if (kind && kind->first) {
+            freeNode* node = kind->first;
+            kind->first = node->next;
+            return node;
+        }
+        if (static_cast<std::size_t>(limit - next) < size)
+            startBlock(size);
+        void* node = next;
+        next += size;
+        return node;
+    }
+    void give(void* node, std::size_t size) {
+        // A size with no class of its own (never with a document's lists) is simply not reused.
+        sizeClass* kind = classFor(rounded(size));
+        if (!kind)
+            return;
+        freeNode* freed = static_cast<freeNode*>(node);
+        freed->next = kind->first;
+        kind->first = freed;
+    }
 
 private:
     nodePool() = default;
@@ -45,8 +67,21 @@ private:
     };
     static constexpr int sizeClassCount = 8;
 
-    static std::size_t rounded(std::size_t size);
-    sizeClass* classFor(std::size_t size);
+    static constexpr std::size_t alignment = alignof(std::max_align_t);
+    static std::size_t rounded(std::size_t size) { return (size + alignment - 1) / alignment * alignment; }
+    sizeClass* classFor(std::size_t size) {
+        for (sizeClass& c : classes) {
+            if (c.size == size)
+                return &c;
+            if (c.size == 0) {
+                c.size = size;
+                return &c;
+            }
+        }
+        return nullptr;
+    }
+    // Makes a new block the current one, large enough for a node of the size.
+    void startBlock(std::size_t size);
 
     long long users = 0;
     block* blocks = nullptr;

@@ -100,10 +100,6 @@ std::string stringOfDouble(double number) {
     return text;
 }
 
-item::item(const allocator& nodes) : properties(nodes), subItems(nodes) {}
-
-property::property() = default;
-
 property::property(const std::string& name, const std::string& value) : name(name), value(value) {}
 
 property::property(const std::string& name, double number) : name(name), value(stringOfDouble(number)) {}

@@ -20,7 +20,7 @@ std::string stringOfDouble(double number);
 
 class property {
 public:
-    property();
+    property() = default;
     property(const std::string& name, const std::string& value);
     property(const std::string& name, double number);
 
@@ -41,7 +41,7 @@ public:
 
     item() = default;
     // An empty item whose lists take their nodes from the allocator's pool (the reader's way).
-    explicit item(const allocator& nodes);
+    explicit item(const allocator& nodes) : properties(nodes), subItems(nodes) {}
 
     // Replaces the whole item with the document root ("_") read from the file.
     // On failure the message is thrown and the item keeps its former content.

@@ -80,17 +80,20 @@ private:
     static const char* pastLineEnd(const char* p) { return *p == '\n' ? p + 1 : p + 2; }
 
     // Moves to the next token; false at the end of the text.
+    // The loops below work on a local copy of the cursor, which the compiler keeps in a register.
     bool skipBlanks() {
-        while (at != end) {
-            const byteClass kind = classOf(*at);
+        const char* p = at;
+        while (p != end) {
+            const byteClass kind = classOf(*p);
             if (kind == blankByte)
-                ++at;
-            else if (kind == lineByte && lineEndAt(at))
-                at = pastLineEnd(at);
+                ++p;
+            else if (kind == lineByte && lineEndAt(p))
+                p = pastLineEnd(p);
             else
-                return true;
+                break;
         }
-        return false;
+        at = p;
+        return p != end;
     }
 
     // Moves past the mark under the cursor to the next token, which must exist.
@@ -120,31 +123,37 @@ private:
     // until the next cut.
     std::string_view cutText() {
         if (*at == '"') {
+            // Values are a few bytes long: a plain loop beats a library search here.
             const char* start = at + 1;
-            const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
-            const char* stop = close ? close : end;
-            at = close ? close + 1 : end;
-            if (!std::memchr(start, '\n', static_cast<std::size_t>(stop - start)))
+            const char* stop = start;
+            bool lineFeed = false;
+            while (stop != end && *stop != '"') {
+                lineFeed |= *stop == '\n';
+                ++stop;
+            }
+            at = stop == end ? end : stop + 1;
+            if (!lineFeed)
                 return std::string_view(start, static_cast<std::size_t>(stop - start));
             return joined(start, stop);
         }
-        const char* start = at;
-        while (at != end && classOf(*at) == textByte)
-            ++at;
-        if (at == end || classOf(*at) != lineByte)
-            return std::string_view(start, static_cast<std::size_t>(at - start));
+        const char* const start = at;
+        const char* p = start;
+        while (p != end && classOf(*p) == textByte)
+            ++p;
+        if (p == end || classOf(*p) != lineByte) {
+            at = p;
+            return std::string_view(start, static_cast<std::size_t>(p - start));
+        }
         // A line end, or a lone carriage return: the text may go on after it.
         for (;;) {
-            if (lineEndAt(at))
-                at = pastLineEnd(at);
-            else
-                ++at;
-            while (at != end && classOf(*at) == textByte)
-                ++at;
-            if (at == end || classOf(*at) != lineByte)
+            p = lineEndAt(p) ? pastLineEnd(p) : p + 1;
+            while (p != end && classOf(*p) == textByte)
+                ++p;
+            if (p == end || classOf(*p) != lineByte)
                 break;
         }
-        return joined(start, at);
+        at = p;
+        return joined(start, p);
     }
 
     // Cuts the text token under the cursor and moves to the next token, which must exist.
@@ -169,14 +178,14 @@ private:
             throw tooDeep;
         expectMark('<', lessThanExpected);
         passMark();
-        element.name = takeText();
+        element.name.append(takeText());
 
         while (atText()) {
             property& attribute = element.properties.emplace_back();
-            attribute.name = takeText();
+            attribute.name.append(takeText());
             expectMark('=', equalsExpected);
             passMark();
-            attribute.value = takeText();
+            attribute.value.append(takeText());
         }
 
         if (*at == '/') {
