@@ -135,6 +135,15 @@ public:
             pool->give(node, sizeof(T));
     }
 
+    // A document is destroyed in about the order its nodes were cut from the pool: fetching
+    // the memory a little ahead keeps the walk over a large tree from waiting on every node.
+    template <class U>
+    void destroy(U* value) {
+        if (pool)
+            __builtin_prefetch(reinterpret_cast<const char*>(value) + prefetchDistance);
+        value->~U();
+    }
+
     nodePool* poolUsed() const noexcept { return pool; }
 
     template <class U>
@@ -156,6 +165,7 @@ private:
             pool->dropUser();
     }
 
+    static constexpr std::size_t prefetchDistance = 4096;
     nodePool* pool = nullptr;
 };
 

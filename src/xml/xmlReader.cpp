@@ -1,7 +1,9 @@
 #include "xml/xml.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 namespace xml {
@@ -38,21 +40,47 @@ constexpr byteClasses classes;
 
 byteClass classOf(char c) { return classes.of[static_cast<unsigned char>(c)]; }
 
-// The whole file at once. One allocation of the whole size when the size is known: growing a
-// large text step by step costs more than reading it.
-std::string readFile(std::istream& file) {
-    std::string text;
-    std::streambuf& source = *file.rdbuf();
-    const std::streamsize known = source.in_avail();
-    if (known > 0) {
-        text.resize(static_cast<std::size_t>(known));
-        text.resize(static_cast<std::size_t>(source.sgetn(text.data(), known)));
+// The bytes of a whole file. The buffer is not cleared before the file is read into it: for a
+// large file that would be one more pass over all of it.
+class fileText {
+public:
+    explicit fileText(std::istream& file) {
+        // One allocation of the whole size when the size is known: growing a large text step by
+        // step costs more than reading it.
+        const std::streamsize known = file.rdbuf()->in_avail();
+        if (known > 0) {
+            makeRoom(static_cast<std::size_t>(known));
+            used = static_cast<std::size_t>(file.rdbuf()->sgetn(bytes.get(), known));
+        }
+        // Whatever follows (a file that grew, or one whose size was not known).
+        char chunk[1 << 16];
+        while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+            const std::size_t count = static_cast<std::size_t>(file.gcount());
+            makeRoom(used + count);
+            std::memcpy(bytes.get() + used, chunk, count);
+            used += count;
+        }
     }
-    char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-    return text;
-}
+
+    const char* begin() const { return bytes.get(); }
+    const char* end() const { return bytes.get() + used; }
+
+private:
+    void makeRoom(std::size_t size) {
+        if (size <= room)
+            return;
+        const std::size_t grown = std::max(size, room * 2);
+        std::unique_ptr<char[]> larger(new char[grown]);
+        if (used > 0)
+            std::memcpy(larger.get(), bytes.get(), used);
+        bytes = std::move(larger);
+        room = grown;
+    }
+
+    std::unique_ptr<char[]> bytes;
+    std::size_t used = 0;
+    std::size_t room = 0;
+};
 
 // Reads elements straight from the text of the file. The tokens are those of the dialect: blanks
 // between them, "<", ">", "=" and "/" alone, a quoted text (an unclosed quote runs to the end
@@ -62,8 +90,7 @@ std::string readFile(std::istream& file) {
 // gets the same message.
 class reader {
 public:
-    explicit reader(const std::string& text)
-        : at(text.data()), end(text.data() + text.size()), nodes(nodePool::create()) {}
+    explicit reader(const fileText& text) : at(text.begin()), end(text.end()), nodes(nodePool::create()) {}
 
     item readDocument() {
         item root(nodes);
@@ -237,7 +264,7 @@ void item::load(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::in | std::ios::binary);
     if (!file)
         throw "error with the filename:" + fileName;
-    const std::string text = readFile(file);
+    const fileText text(file);
     // Opening a directory succeeds; reading it does not.
     if (file.bad())
         throw "error with the filename:" + fileName;
