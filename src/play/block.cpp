@@ -17,18 +17,6 @@ void block::align(int cx, int cy) {
     for (carre& c : carres) c.align(cx, cy);
 }
 
-void block::move(int dx, int dy) {
-    for (carre& c : carres) c.move(dx, dy);
-}
-
-void block::savePosition() {
-    for (carre& c : carres) c.savePosition();
-}
-
-void block::comeBack() {
-    for (carre& c : carres) c.comeBack();
-}
-
 // A fixed block is part of the background picture, so it is never drawn on its own.
 void block::draw(sf::RenderTarget& target) {
     if (!movable) return;

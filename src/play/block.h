@@ -17,9 +17,15 @@ public:
 
     bool isGood() const;
     void align(int cx, int cy);
-    void move(int dx, int dy);
-    void savePosition();
-    void comeBack();
+    void move(int dx, int dy) {
+        for (carre& c : carres) c.move(dx, dy);
+    }
+    void savePosition() {
+        for (carre& c : carres) c.savePosition();
+    }
+    void comeBack() {
+        for (carre& c : carres) c.comeBack();
+    }
     void draw(sf::RenderTarget& target);
     void chargerImg(sf::Image& picture);
     bool mouseOn(int mx, int my) const;

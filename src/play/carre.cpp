@@ -45,21 +45,6 @@ bool carre::isGood() const {
     return false;
 }
 
-void carre::move(int dx, int dy) {
-    x += dx;
-    y += dy;
-}
-
-void carre::savePosition() {
-    savedX = x;
-    savedY = y;
-}
-
-void carre::comeBack() {
-    x = savedX;
-    y = savedY;
-}
-
 void carre::align(int cx, int cy) {
     x = static_cast<int>(carreAlignAux(x, cx));
     y = static_cast<int>(carreAlignAux(y, cy));
@@ -111,6 +96,3 @@ float carreAlignAux(int v, int c) {
     return static_cast<float>(q * c);
 }
 
-bool isCollision(const carre& a, const carre& b) {
-    return a.x < b.x + b.sizex && a.x + a.sizex > b.x && a.y < b.y + b.sizey && a.y + a.sizey > b.y;
-}

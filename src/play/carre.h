@@ -22,9 +22,19 @@ public:
 
     void addPossibleEndPosition(position p);
     bool isGood() const;
-    void move(int dx, int dy);
-    void savePosition();
-    void comeBack();
+    // Called for every square at every pixel of a drag: defined here so they inline.
+    void move(int dx, int dy) {
+        x += dx;
+        y += dy;
+    }
+    void savePosition() {
+        savedX = x;
+        savedY = y;
+    }
+    void comeBack() {
+        x = savedX;
+        y = savedY;
+    }
     void align(int cx, int cy);
     bool mouseOn(int mx, int my) const;
     void chargerImg(const sf::Image& picture);
@@ -54,4 +64,6 @@ private:
 // exact half going down, and always toward zero for v < 0.
 float carreAlignAux(int v, int c);
 
-bool isCollision(const carre& a, const carre& b);
+inline bool isCollision(const carre& a, const carre& b) {
+    return a.x < b.x + b.sizex && a.x + a.sizex > b.x && a.y < b.y + b.sizey && a.y + a.sizey > b.y;
+}

@@ -77,6 +77,7 @@ bool niveau::update(const playInput& input, std::ostream& out) {
 void niveau::dragLoop(int mx, int my) {
     enum { noLock, horizontalLock, verticalLock } lock = noLock;
     int steps = 0;
+    bool filed = false;
     for (;;) {
         int dx = mx - anchorX, dy = my - anchorY;
         if (lock == horizontalLock) dy = 0;
@@ -90,7 +91,14 @@ void niveau::dragLoop(int mx, int my) {
             stepY = dy > 0 ? 1 : -1;
 
         for (block& b : blocks) b.savePosition();
-        if (tryMovement(*selectedBlock, stepX, stepY)) {
+        // The blocks are filed by place once a frame; after that only the steps move them, and
+        // the index follows each step.
+        if (steps == 0 && !filed) {
+            pushes.sync(blocks, sizex, sizey);
+            filed = true;
+        }
+        if (pushFiled(*selectedBlock, stepX, stepY)) {
+            pushes.keepStep(stepX, stepY);
             anchorX += stepX;
             anchorY += stepY;
             if (++steps == 26) return;
@@ -98,6 +106,7 @@ void niveau::dragLoop(int mx, int my) {
         } else {
             // A failed step may have pushed some blocks before it hit a wall: undo all of it.
             for (block& b : blocks) b.comeBack();
+            pushes.dropStep();
             if (lock != noLock) return;
             lock = stepY != 0 ? horizontalLock : verticalLock;
         }

@@ -58,6 +58,7 @@ private:
     void dragLoop(int mx, int my);
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
+    bool pushFiled(block& b, int dx, int dy);  // tryMovement on an index already up to date
     bool pushFrom(int index, int dx, int dy);
     pushIndex pushes;  // the blocks of the step under way, filed by place
 };

@@ -14,6 +14,10 @@
 // In a level without such overlaps neither case ever arises, so play is unchanged.
 bool niveau::tryMovement(block& b, int dx, int dy) {
     pushes.sync(blocks, sizex, sizey);
+    return pushFiled(b, dx, dy);
+}
+
+bool niveau::pushFiled(block& b, int dx, int dy) {
     int index = pushes.indexOf(&b);
     return index >= 0 && pushFrom(index, dx, dy);
 }
@@ -26,15 +30,19 @@ bool niveau::pushFrom(int index, int dx, int dy) {
 
     b.move(dx, dy);
     pushes.markMoved(index);
-    const std::vector<int> inTheWay = pushes.candidates(index);
-    for (int other : inTheWay) {
+    const std::size_t start = pushes.gather(index, dx, dy);
+    const std::size_t end = pushes.gathered();
+    bool pushed = true;
+    for (std::size_t k = start; k < end && pushed; ++k) {
+        const int other = pushes.gatheredAt(k);
         block& o = pushes.at(other);
         if (pushes.moved(other) || !isCollision(b, o)) continue;
         b.move(-dx, -dy);
         bool overlappedBefore = isCollision(b, o);
         b.move(dx, dy);
         if (overlappedBefore) continue;
-        if (!pushFrom(other, dx, dy)) return false;
+        pushed = pushFrom(other, dx, dy);
     }
-    return true;
+    pushes.release(start);
+    return pushed;
 }

@@ -9,6 +9,9 @@ namespace {
 constexpr long long maxCellsPerBlock = 256;
 
 long long floorDiv(long long v, long long d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+
+// The cell of a coordinate is still the one given: first * size <= v < (first + 1) * size.
+bool inCell(long long v, long long cell, long long size) { return v >= cell * size && v < (cell + 1) * size; }
 }  // namespace
 
 pushIndex::box pushIndex::boundsOf(const block& b) {
@@ -29,35 +32,42 @@ pushIndex::box pushIndex::boundsOf(const block& b) {
 }
 
 pushIndex::cellRange pushIndex::rangeOf(const box& b) const {
+    if (b.empty) return cellRange();
     return {floorDiv(b.left, cellWidth), floorDiv(std::max(b.left, b.right - 1), cellWidth),
             floorDiv(b.top, cellHeight), floorDiv(std::max(b.top, b.bottom - 1), cellHeight)};
 }
 
+pushIndex::cellRange pushIndex::rangeAfterMove(const box& b, const cellRange& before) const {
+    if (b.empty || before.count() <= 0) return rangeOf(b);
+    if (inCell(b.left, before.firstColumn, cellWidth) && inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) &&
+        inCell(b.top, before.firstRow, cellHeight) && inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight))
+        return before;
+    return rangeOf(b);
+}
+
 void pushIndex::file(int index) {
-    const box& b = boxes[index];
-    if (b.empty) return;
-    cellRange r = rangeOf(b);
+    if (boxes[index].empty) return;
+    const cellRange& r = ranges[index];
     if (r.count() > maxCellsPerBlock) {
         isLarge[index] = 1;
         large.push_back(index);
         return;
     }
     for (long long row = r.firstRow; row <= r.lastRow; ++row)
-        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) cells[key(column, row)].push_back(index);
+        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) cells.at(key(column, row)).push_back(index);
 }
 
 void pushIndex::unfile(int index) {
-    const box& b = boxes[index];
-    if (b.empty) return;
+    if (boxes[index].empty) return;
     if (isLarge[index]) {
         isLarge[index] = 0;
         large.erase(std::find(large.begin(), large.end(), index));
         return;
     }
-    cellRange r = rangeOf(b);
+    const cellRange& r = ranges[index];
     for (long long row = r.firstRow; row <= r.lastRow; ++row)
         for (long long column = r.firstColumn; column <= r.lastColumn; ++column) {
-            std::vector<int>& cell = cells[key(column, row)];
+            std::vector<int>& cell = cells.at(key(column, row));
             auto found = std::find(cell.begin(), cell.end(), index);
             *found = cell.back();
             cell.pop_back();
@@ -67,14 +77,17 @@ void pushIndex::unfile(int index) {
 void pushIndex::rebuild(std::list<block>& blocks) {
     order.clear();
     boxes.clear();
+    ranges.clear();
     cells.clear();
     large.clear();
     for (block& b : blocks) {
         order.push_back(&b);
         boxes.push_back(boundsOf(b));
+        ranges.push_back(rangeOf(boxes.back()));
     }
     isLarge.assign(order.size(), 0);
     seen.assign(order.size(), 0);
+    movedRanges.assign(order.size(), cellRange());
     query = 0;
     for (size_t i = 0; i < order.size(); ++i) file(static_cast<int>(i));
 }
@@ -93,13 +106,53 @@ void pushIndex::sync(std::list<block>& blocks, int newCellWidth, int newCellHeig
         for (size_t j = 0; j < order.size(); ++j) {
             box now = boundsOf(*order[j]);
             if (now == boxes[j]) continue;
-            unfile(static_cast<int>(j));
+            // Only a block that changes cells (or starts or stops being empty) is filed anew.
+            const cellRange range = now.empty == boxes[j].empty ? rangeAfterMove(now, ranges[j]) : rangeOf(now);
+            if (now.empty == boxes[j].empty && range == ranges[j]) {
+                boxes[j] = now;
+                continue;
+            }
+            const int index = static_cast<int>(j);
+            unfile(index);
             boxes[j] = now;
-            file(static_cast<int>(j));
+            ranges[j] = range;
+            file(index);
         }
     }
     movedFlags.assign(order.size(), 0);
+    movedThisStep.clear();
+    found.clear();
 }
+
+void pushIndex::forgetMoves() {
+    for (int index : movedThisStep) movedFlags[index] = 0;
+    movedThisStep.clear();
+    found.clear();
+}
+
+void pushIndex::keepStep(int dx, int dy) {
+    for (int index : movedThisStep) {
+        box now = boxes[index];
+        if (now.empty) continue;
+        now.left += dx;
+        now.right += dx;
+        now.top += dy;
+        now.bottom += dy;
+        // Every moved block looked for its candidates at its new place, and kept the range.
+        const cellRange& range = movedRanges[index];
+        if (range == ranges[index]) {
+            boxes[index] = now;
+            continue;
+        }
+        unfile(index);
+        boxes[index] = now;
+        ranges[index] = range;
+        file(index);
+    }
+    forgetMoves();
+}
+
+void pushIndex::dropStep() { forgetMoves(); }
 
 int pushIndex::indexOf(const block* b) const {
     for (size_t i = 0; i < order.size(); ++i)
@@ -107,7 +160,7 @@ int pushIndex::indexOf(const block* b) const {
     return -1;
 }
 
-void pushIndex::collect(int index, const box& moving, std::vector<int>& found) {
+void pushIndex::collect(int index, const box& moving) {
     if (seen[index] == query || movedFlags[index]) return;
     seen[index] = query;
     const box& other = boxes[index];
@@ -116,23 +169,33 @@ void pushIndex::collect(int index, const box& moving, std::vector<int>& found) {
         found.push_back(index);
 }
 
-std::vector<int> pushIndex::candidates(int movingIndex) {
-    std::vector<int> found;
-    box moving = boundsOf(*order[movingIndex]);
-    if (moving.empty) return found;
-    ++query;
-    cellRange r = rangeOf(moving);
+std::size_t pushIndex::gather(int movingIndex, int dx, int dy) {
+    const std::size_t start = found.size();
+    box moving = boxes[movingIndex];
+    if (moving.empty) return start;
+    moving.left += dx;
+    moving.right += dx;
+    moving.top += dy;
+    moving.bottom += dy;
+    if (++query == 0) {  // the marks of four billion queries ago must not count
+        std::fill(seen.begin(), seen.end(), 0u);
+        query = 1;
+    }
+    const cellRange r = rangeAfterMove(moving, ranges[movingIndex]);
     if (r.count() > maxCellsPerBlock) {
-        for (size_t i = 0; i < order.size(); ++i) collect(static_cast<int>(i), moving, found);
+        for (size_t i = 0; i < order.size(); ++i) collect(static_cast<int>(i), moving);
     } else {
         for (long long row = r.firstRow; row <= r.lastRow; ++row)
             for (long long column = r.firstColumn; column <= r.lastColumn; ++column) {
-                auto cell = cells.find(key(column, row));
-                if (cell == cells.end()) continue;
-                for (int i : cell->second) collect(i, moving, found);
+                const std::vector<int>* cell = cells.find(key(column, row));
+                if (!cell) continue;
+                for (int i : *cell) collect(i, moving);
             }
-        for (int i : large) collect(i, moving, found);
+        for (int i : large) collect(i, moving);
     }
-    std::sort(found.begin(), found.end());
-    return found;
+    // Usually one or two candidates: sorted in place without a call.
+    for (std::size_t i = start + 1; i < found.size(); ++i)
+        for (std::size_t j = i; j > start && found[j - 1] > found[j]; --j) std::swap(found[j - 1], found[j]);
+    movedRanges[movingIndex] = r;
+    return start;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
-#include <unordered_map>
+
+#include "play/cellTable.h"
 #include <vector>
 
 class block;
@@ -20,10 +22,24 @@ public:
     int indexOf(const block* b) const;  // -1 when not filed
     block& at(int index) const { return *order[index]; }
     bool moved(int index) const { return movedFlags[index] != 0; }
-    void markMoved(int index) { movedFlags[index] = 1; }
+    void markMoved(int index) {
+        movedFlags[index] = 1;
+        movedThisStep.push_back(index);
+    }
+    // After a step: the blocks it moved stand (dx, dy) further, and are filed there; or they
+    // were all put back where they stood. Either way the index is up to date again without
+    // looking at every block.
+    void keepStep(int dx, int dy);
+    void dropStep();
 
-    // Indices, ascending, of the unmoved blocks whose filed box meets the moving block's box.
-    std::vector<int> candidates(int movingIndex);
+    // The candidates of a block that has moved by (dx, dy) since it was filed, and only once:
+    // the indices, ascending, of the unmoved blocks whose filed box meets its box. They are
+    // added at the end of a list shared by all the pushes of a step, so a push in progress reads
+    // its own part by position (the list may grow, and move, under it) and gives it back after.
+    std::size_t gather(int movingIndex, int dx, int dy);  // where this block's part starts
+    std::size_t gathered() const { return found.size(); }
+    int gatheredAt(std::size_t position) const { return found[position]; }
+    void release(std::size_t start) { found.resize(start); }
 
 private:
     struct box {
@@ -34,26 +50,38 @@ private:
         }
     };
     struct cellRange {
-        long long firstColumn, lastColumn, firstRow, lastRow;
+        long long firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1;
         long long count() const { return (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1); }
+        bool operator==(const cellRange& o) const {
+            return firstColumn == o.firstColumn && lastColumn == o.lastColumn && firstRow == o.firstRow &&
+                   lastRow == o.lastRow;
+        }
     };
     static box boundsOf(const block& b);
     cellRange rangeOf(const box& b) const;
+    // The range of a box that moved a little, from the range it had: no division unless it
+    // crossed into other cells.
+    cellRange rangeAfterMove(const box& b, const cellRange& before) const;
     static unsigned long long key(long long column, long long row) {
         return (static_cast<unsigned long long>(column) << 32) ^ (static_cast<unsigned long long>(row) & 0xffffffffULL);
     }
     void rebuild(std::list<block>& blocks);
+    void forgetMoves();
     void file(int index);
     void unfile(int index);
-    void collect(int index, const box& moving, std::vector<int>& found);
+    void collect(int index, const box& moving);
 
     std::vector<block*> order;
     std::vector<box> boxes;
+    std::vector<cellRange> ranges;  // where each block is filed
+    std::vector<cellRange> movedRanges;  // where each block moved by the step would be filed
     std::vector<char> movedFlags;
+    std::vector<int> movedThisStep;
     std::vector<char> isLarge;
     std::vector<int> large;  // blocks spread over too many cells to file cell by cell
-    std::unordered_map<unsigned long long, std::vector<int>> cells;
+    cellTable cells;
     std::vector<unsigned> seen;
+    std::vector<int> found;
     unsigned query = 0;
     long long cellWidth = 0, cellHeight = 0;
 };

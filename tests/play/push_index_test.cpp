@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -77,6 +80,76 @@ TEST(pushIndex, pushesExactlyAsAPlainScanOfTheList) {
             if (step % 50 == 49)
                 for (levelBuilder* l : {&indexed, &plain})
                     for (block& x : l->level.blocks) x.align(32, 32);
+        }
+    }
+}
+
+namespace {
+
+// The steps of one frame of dragging, taken with tryMovement, which files every block anew at
+// every step. The game files the blocks once a frame and then follows its own steps.
+void referenceFrame(niveau& level, int mx, int my) {
+    bool locked = false, horizontal = false;
+    for (int steps = 0;;) {
+        int dx = mx - level.anchorX, dy = my - level.anchorY;
+        if (locked) (horizontal ? dy : dx) = 0;
+        if (dx == 0 && dy == 0) return;
+        int stepX = 0, stepY = 0;
+        if (std::abs(dx) > std::abs(dy))
+            stepX = dx > 0 ? 1 : -1;
+        else
+            stepY = dy > 0 ? 1 : -1;
+        for (block& b : level.blocks) b.savePosition();
+        if (level.tryMovement(*level.selectedBlock, stepX, stepY)) {
+            level.anchorX += stepX;
+            level.anchorY += stepY;
+            if (++steps == 26 || (level.anchorX == mx && level.anchorY == my)) return;
+        } else {
+            for (block& b : level.blocks) b.comeBack();
+            if (locked) return;
+            locked = true;
+            horizontal = stepY != 0;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(pushIndex, framesFollowTheirStepsAsFilingAnewAtEveryStepWould) {
+    std::mt19937 random(777);
+    for (int level = 0; level < 40; ++level) {
+        levelBuilder played, reference;
+        randomLevel(random, played, reference);
+        std::uniform_int_distribution<int> pick(0, 24), offset(-70, 70), frames(1, 6);
+        for (int drag = 0; drag < 30; ++drag) {
+            auto a = played.level.blocks.begin(), b = reference.level.blocks.begin();
+            const int which = pick(random);
+            std::advance(a, which);
+            std::advance(b, which);
+            const carre& square = a->carres.front();
+            played.frame(true, square.x + square.sizex / 2, square.y + square.sizey / 2);
+            if (!played.level.dragging) {
+                played.frame(false, 0, 0);
+                continue;
+            }
+            reference.level.selectedBlock = &*std::next(reference.level.blocks.begin(),
+                std::distance(played.level.blocks.begin(),
+                              std::find_if(played.level.blocks.begin(), played.level.blocks.end(),
+                                           [&](const block& x) { return &x == played.level.selectedBlock; })));
+            reference.level.anchorX = played.level.anchorX;
+            reference.level.anchorY = played.level.anchorY;
+            for (int f = frames(random); f > 0; --f) {
+                const int mx = played.level.anchorX + offset(random), my = played.level.anchorY + offset(random);
+                played.frame(true, mx, my);
+                referenceFrame(reference.level, mx, my);
+                auto p = reference.level.blocks.begin();
+                for (const block& x : played.level.blocks) {
+                    ASSERT_EQ(at(x), at(*p)) << "level " << level << " drag " << drag;
+                    ++p;
+                }
+            }
+            played.frame(false, 0, 0);
+            for (block& x : reference.level.blocks) x.align(32, 32);
         }
     }
 }
