@@ -33,12 +33,16 @@ bool block::mouseOn(int mx, int my) const {
     return false;
 }
 
-bool isCollision(const block& a, const block& b) {
+bool isCollision(const block& a, const block& b) { return isCollisionMoved(a, 0, 0, b); }
+
+bool isCollisionMoved(const block& a, int dx, int dy, const block& b) {
     if (a.solidity != 0 && a.solidity == b.solidity) return false;
-    for (const carre& ca : a.carres)
+    for (const carre& ca : a.carres) {
+        const int ax = ca.x + dx, ay = ca.y + dy;
         for (const carre& cb : b.carres) {
             if (&ca == &cb) continue;
-            if (isCollision(ca, cb)) return true;
+            if (ax < cb.x + cb.sizex && ax + ca.sizex > cb.x && ay < cb.y + cb.sizey && ay + ca.sizey > cb.y) return true;
         }
+    }
     return false;
 }

@@ -37,3 +37,5 @@ public:
 };
 
 bool isCollision(const block& a, const block& b);
+// Whether a would collide with b if it stood (dx, dy) further, without moving it.
+bool isCollisionMoved(const block& a, int dx, int dy, const block& b);

@@ -1,6 +1,6 @@
 #include "play/cellTable.h"
 
-std::vector<int>& cellTable::at(unsigned long long key) {
+cellEntries& cellTable::at(unsigned long long key) {
     // At most half full, so that a search ends soon at an unused slot.
     if ((lists.size() + 1) * 2 > slots.size()) grow();
     const std::size_t mask = slots.size() - 1;
@@ -12,16 +12,6 @@ std::vector<int>& cellTable::at(unsigned long long key) {
             return lists.emplace_back();
         }
         if (s.key == key) return lists[static_cast<std::size_t>(s.list)];
-    }
-}
-
-const std::vector<int>* cellTable::find(unsigned long long key) const {
-    if (slots.empty()) return nullptr;
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = home(key);; i = (i + 1) & mask) {
-        const slot& s = slots[i];
-        if (s.list < 0) return nullptr;
-        if (s.key == key) return &lists[static_cast<std::size_t>(s.list)];
     }
 }
 

@@ -1,7 +1,38 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
+
+// The blocks filed in one cell. A cell rarely holds more than a few blocks, so they are kept
+// inside the list itself, next to the other cells' lists, until there are too many.
+class cellEntries {
+public:
+    const int* begin() const { return spilled.empty() ? items : spilled.data(); }
+    const int* end() const { return begin() + count; }
+    void add(int index) {
+        if (spilled.empty() && count < inlineCapacity) {
+            items[count++] = index;
+            return;
+        }
+        if (spilled.empty()) spilled.assign(items, items + count);
+        spilled.push_back(index);
+        ++count;
+    }
+    // Removes one entry of a filed block; the last entry takes its place.
+    void remove(int index) {
+        int* data = spilled.empty() ? items : spilled.data();
+        *std::find(data, data + count, index) = data[count - 1];
+        --count;
+        if (!spilled.empty()) spilled.pop_back();
+    }
+
+private:
+    static constexpr int inlineCapacity = 6;
+    int count = 0;
+    int items[inlineCapacity] = {};
+    std::vector<int> spilled;  // all the entries once there were too many; empty otherwise
+};
 
 // The blocks filed in each cell of the push grid, found by the cell's key. Open addressing over a
 // table whose size is a power of two: finding a cell costs a multiplication, where the standard
@@ -10,9 +41,17 @@
 class cellTable {
 public:
     // The list of the cell, made empty when the cell is new.
-    std::vector<int>& at(unsigned long long key);
+    cellEntries& at(unsigned long long key);
     // The list of the cell, or nullptr when no block was ever filed there.
-    const std::vector<int>* find(unsigned long long key) const;
+    const cellEntries* find(unsigned long long key) const {
+        if (slots.empty()) return nullptr;
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = home(key);; i = (i + 1) & mask) {
+            const slot& s = slots[i];
+            if (s.list < 0) return nullptr;
+            if (s.key == key) return &lists[static_cast<std::size_t>(s.list)];
+        }
+    }
     void clear();
 
 private:
@@ -26,6 +65,6 @@ private:
     void grow();
 
     std::vector<slot> slots;
-    std::vector<std::vector<int>> lists;
+    std::vector<cellEntries> lists;
     unsigned shift = 64;  // slots.size() == 2^(64 - shift)
 };

@@ -37,9 +37,7 @@ bool niveau::pushFrom(int index, int dx, int dy) {
         const int other = pushes.gatheredAt(k);
         block& o = pushes.at(other);
         if (pushes.moved(other) || !isCollision(b, o)) continue;
-        b.move(-dx, -dy);
-        bool overlappedBefore = isCollision(b, o);
-        b.move(dx, dy);
+        const bool overlappedBefore = isCollisionMoved(b, -dx, -dy, o);
         if (overlappedBefore) continue;
         pushed = pushFrom(other, dx, dy);
     }

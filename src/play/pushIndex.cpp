@@ -10,8 +10,6 @@ constexpr long long maxCellsPerBlock = 256;
 
 long long floorDiv(long long v, long long d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
-// The cell of a coordinate is still the one given: first * size <= v < (first + 1) * size.
-bool inCell(long long v, long long cell, long long size) { return v >= cell * size && v < (cell + 1) * size; }
 }  // namespace
 
 pushIndex::box pushIndex::boundsOf(const block& b) {
@@ -37,14 +35,6 @@ pushIndex::cellRange pushIndex::rangeOf(const box& b) const {
             floorDiv(b.top, cellHeight), floorDiv(std::max(b.top, b.bottom - 1), cellHeight)};
 }
 
-pushIndex::cellRange pushIndex::rangeAfterMove(const box& b, const cellRange& before) const {
-    if (b.empty || before.count() <= 0) return rangeOf(b);
-    if (inCell(b.left, before.firstColumn, cellWidth) && inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) &&
-        inCell(b.top, before.firstRow, cellHeight) && inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight))
-        return before;
-    return rangeOf(b);
-}
-
 void pushIndex::file(int index) {
     if (boxes[index].empty) return;
     const cellRange& r = ranges[index];
@@ -54,7 +44,7 @@ void pushIndex::file(int index) {
         return;
     }
     for (long long row = r.firstRow; row <= r.lastRow; ++row)
-        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) cells.at(key(column, row)).push_back(index);
+        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) cells.at(key(column, row)).add(index);
 }
 
 void pushIndex::unfile(int index) {
@@ -67,10 +57,7 @@ void pushIndex::unfile(int index) {
     const cellRange& r = ranges[index];
     for (long long row = r.firstRow; row <= r.lastRow; ++row)
         for (long long column = r.firstColumn; column <= r.lastColumn; ++column) {
-            std::vector<int>& cell = cells.at(key(column, row));
-            auto found = std::find(cell.begin(), cell.end(), index);
-            *found = cell.back();
-            cell.pop_back();
+            cells.at(key(column, row)).remove(index);
         }
 }
 
@@ -160,42 +147,40 @@ int pushIndex::indexOf(const block* b) const {
     return -1;
 }
 
-void pushIndex::collect(int index, const box& moving) {
-    if (seen[index] == query || movedFlags[index]) return;
-    seen[index] = query;
-    const box& other = boxes[index];
-    if (!other.empty && other.left < moving.right && moving.left < other.right && other.top < moving.bottom &&
-        moving.top < other.bottom)
-        found.push_back(index);
-}
-
 std::size_t pushIndex::gather(int movingIndex, int dx, int dy) {
     const std::size_t start = found.size();
-    box moving = boxes[movingIndex];
-    if (moving.empty) return start;
-    moving.left += dx;
-    moving.right += dx;
-    moving.top += dy;
-    moving.bottom += dy;
+    const box& filed = boxes[movingIndex];
+    if (filed.empty) return start;
+    const box moving{filed.left + dx, filed.top + dy, filed.right + dx, filed.bottom + dy, false};
+    const cellRange r = rangeAfterMove(moving, ranges[movingIndex]);
+    movedRanges[movingIndex] = r;
     if (++query == 0) {  // the marks of four billion queries ago must not count
         std::fill(seen.begin(), seen.end(), 0u);
         query = 1;
     }
-    const cellRange r = rangeAfterMove(moving, ranges[movingIndex]);
+    // Plain pointers: adding to found must not make the compiler read these again every time.
+    const char* const movedFlag = movedFlags.data();
+    unsigned* const seenMark = seen.data();
+    const box* const filedBoxes = boxes.data();
+    const unsigned mark = query;
+    auto consider = [&](int i) {
+        if (movedFlag[i] || seenMark[i] == mark) return;
+        seenMark[i] = mark;
+        const box& o = filedBoxes[i];
+        if (!o.empty && o.left < moving.right && moving.left < o.right && o.top < moving.bottom && moving.top < o.bottom)
+            found.push_back(i);
+    };
     if (r.count() > maxCellsPerBlock) {
-        for (size_t i = 0; i < order.size(); ++i) collect(static_cast<int>(i), moving);
+        for (size_t i = 0; i < order.size(); ++i) consider(static_cast<int>(i));
     } else {
         for (long long row = r.firstRow; row <= r.lastRow; ++row)
-            for (long long column = r.firstColumn; column <= r.lastColumn; ++column) {
-                const std::vector<int>* cell = cells.find(key(column, row));
-                if (!cell) continue;
-                for (int i : *cell) collect(i, moving);
-            }
-        for (int i : large) collect(i, moving);
+            for (long long column = r.firstColumn; column <= r.lastColumn; ++column)
+                if (const cellEntries* cell = cells.find(key(column, row)))
+                    for (int i : *cell) consider(i);
+        for (int i : large) consider(i);
     }
     // Usually one or two candidates: sorted in place without a call.
     for (std::size_t i = start + 1; i < found.size(); ++i)
         for (std::size_t j = i; j > start && found[j - 1] > found[j]; --j) std::swap(found[j - 1], found[j]);
-    movedRanges[movingIndex] = r;
     return start;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <list>
 
@@ -61,7 +62,15 @@ private:
     cellRange rangeOf(const box& b) const;
     // The range of a box that moved a little, from the range it had: no division unless it
     // crossed into other cells.
-    cellRange rangeAfterMove(const box& b, const cellRange& before) const;
+    cellRange rangeAfterMove(const box& b, const cellRange& before) const {
+        if (!b.empty && before.firstColumn <= before.lastColumn && inCell(b.left, before.firstColumn, cellWidth) &&
+            inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) && inCell(b.top, before.firstRow, cellHeight) &&
+            inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight))
+            return before;
+        return rangeOf(b);
+    }
+    // The cell of a coordinate is the one given: cell * size <= v < (cell + 1) * size.
+    static bool inCell(long long v, long long cell, long long size) { return v >= cell * size && v < (cell + 1) * size; }
     static unsigned long long key(long long column, long long row) {
         return (static_cast<unsigned long long>(column) << 32) ^ (static_cast<unsigned long long>(row) & 0xffffffffULL);
     }
@@ -69,7 +78,6 @@ private:
     void forgetMoves();
     void file(int index);
     void unfile(int index);
-    void collect(int index, const box& moving);
 
     std::vector<block*> order;
     std::vector<box> boxes;
