@@ -7,11 +7,13 @@ namespace xml {
 // A block of memory from the heap; the nodes are cut from the bytes after this header.
 struct nodePool::block {
     block* previous;
+    std::size_t size;  // of the whole block, this header included
 };
 
 namespace {
 
-constexpr std::size_t headerSize = (sizeof(void*) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr std::size_t headerSize =
+    (sizeof(nodePool::block) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 // Blocks grow from 4 KB so that a small document costs little, up to a size that stays well
 // inside what the heap serves without a mapping of its own.
 constexpr std::size_t largestBlock = 64 * 1024;
@@ -21,6 +23,7 @@ constexpr std::size_t largestBlock = 64 * 1024;
 nodePool::~nodePool() {
     while (blocks) {
         block* previous = blocks->previous;
+        XML_POOL_ALLOW(blocks, blocks->size);
         std::free(blocks);
         blocks = previous;
     }
@@ -39,9 +42,11 @@ void nodePool::startBlock(std::size_t size) {
         throw std::bad_alloc();
     block* fresh = static_cast<block*>(memory);
     fresh->previous = blocks;
+    fresh->size = blockSize;
     blocks = fresh;
     next = static_cast<char*>(memory) + headerSize;
     limit = static_cast<char*>(memory) + blockSize;
+    XML_POOL_FORBID(next, blockSize - headerSize);
 }
 
 }  // namespace xml

@@ -4,6 +4,24 @@
 #include <memory>
 #include <type_traits>
 
+// Under AddressSanitizer the pool marks the nodes it holds as unusable, so that a node used after
+// its list let it go is still caught, as it would be if it came from the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define XML_POOL_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XML_POOL_CHECKED 1
+#endif
+#endif
+#ifdef XML_POOL_CHECKED
+#include <sanitizer/asan_interface.h>
+#define XML_POOL_FORBID(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define XML_POOL_ALLOW(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define XML_POOL_FORBID(address, size) ((void)(address), (void)(size))
+#define XML_POOL_ALLOW(address, size) ((void)(address), (void)(size))
+#endif
+
 namespace xml {
 
 // Memory for the list nodes of one document read from a file. A large level holds hundreds of
@@ -32,6 +50,7 @@ public:
         sizeClass* kind = classFor(size);
         if (kind && kind->first) {
             freeNode* node = kind->first;
+            XML_POOL_ALLOW(node, size);
             kind->first = node->next;
             return node;
         }
@@ -39,6 +58,7 @@ public:
             startBlock(size);
         void* node = next;
         next += size;
+        XML_POOL_ALLOW(node, size);
         return node;
     }
     void give(void* node, std::size_t size) {
@@ -49,6 +69,7 @@ public:
         freeNode* freed = static_cast<freeNode*>(node);
         freed->next = kind->first;
         kind->first = freed;
+        XML_POOL_FORBID(node, kind->size);
     }
 
 private:
@@ -56,7 +77,10 @@ private:
     ~nodePool();
     void destroy();
 
+public:
     struct block;
+
+private:
     struct freeNode {
         freeNode* next;
     };
