@@ -1,6 +1,6 @@
 #include "play/cellTable.h"
 
-cellEntries& cellTable::at(unsigned long long key) {
+int cellTable::listOf(unsigned long long key) {
     // At most half full, so that a search ends soon at an unused slot.
     if ((lists.size() + 1) * 2 > slots.size()) grow();
     const std::size_t mask = slots.size() - 1;
@@ -9,9 +9,10 @@ cellEntries& cellTable::at(unsigned long long key) {
         if (s.list < 0) {
             s.key = key;
             s.list = static_cast<int>(lists.size());
-            return lists.emplace_back();
+            lists.emplace_back();
+            return s.list;
         }
-        if (s.key == key) return lists[static_cast<std::size_t>(s.list)];
+        if (s.key == key) return s.list;
     }
 }
 

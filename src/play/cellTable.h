@@ -41,7 +41,11 @@ private:
 class cellTable {
 public:
     // The list of the cell, made empty when the cell is new.
-    cellEntries& at(unsigned long long key);
+    cellEntries& at(unsigned long long key) { return lists[static_cast<std::size_t>(listOf(key))]; }
+    // Where the list of the cell (made empty when the cell is new) stays while the table lives.
+    int listOf(unsigned long long key);
+    const cellEntries& list(int where) const { return lists[static_cast<std::size_t>(where)]; }
+    cellEntries& list(int where) { return lists[static_cast<std::size_t>(where)]; }
     // The list of the cell, or nullptr when no block was ever filed there.
     const cellEntries* find(unsigned long long key) const {
         if (slots.empty()) return nullptr;

@@ -37,7 +37,9 @@ bool niveau::pushFrom(int index, int dx, int dy) {
         const int other = pushes.gatheredAt(k);
         block& o = pushes.at(other);
         if (pushes.moved(other) || !isCollision(b, o)) continue;
-        const bool overlappedBefore = isCollisionMoved(b, -dx, -dy, o);
+        // Both were filed where they stood before the step, o is still there, and b stood
+        // (dx, dy) back.
+        const bool overlappedBefore = pushes.filedBoxesMeet(index, other) && isCollisionMoved(b, -dx, -dy, o);
         if (overlappedBefore) continue;
         pushed = pushFrom(other, dx, dy);
     }

@@ -36,6 +36,8 @@ pushIndex::cellRange pushIndex::rangeOf(const box& b) const {
 }
 
 void pushIndex::file(int index) {
+    filedCells& remembered = filedIn[index];
+    remembered.count = 0;
     if (boxes[index].empty) return;
     const cellRange& r = ranges[index];
     if (r.count() > maxCellsPerBlock) {
@@ -43,8 +45,13 @@ void pushIndex::file(int index) {
         large.push_back(index);
         return;
     }
+    const bool remember = r.count() <= rememberedCells;
     for (long long row = r.firstRow; row <= r.lastRow; ++row)
-        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) cells.at(key(column, row)).add(index);
+        for (long long column = r.firstColumn; column <= r.lastColumn; ++column) {
+            const int where = cells.listOf(key(column, row));
+            cells.list(where).add(index);
+            if (remember) remembered.lists[remembered.count++] = where;
+        }
 }
 
 void pushIndex::unfile(int index) {
@@ -75,6 +82,7 @@ void pushIndex::rebuild(std::list<block>& blocks) {
     isLarge.assign(order.size(), 0);
     seen.assign(order.size(), 0);
     movedRanges.assign(order.size(), cellRange());
+    filedIn.assign(order.size(), filedCells());
     query = 0;
     for (size_t i = 0; i < order.size(); ++i) file(static_cast<int>(i));
 }
@@ -152,7 +160,8 @@ std::size_t pushIndex::gather(int movingIndex, int dx, int dy) {
     const box& filed = boxes[movingIndex];
     if (filed.empty) return start;
     const box moving{filed.left + dx, filed.top + dy, filed.right + dx, filed.bottom + dy, false};
-    const cellRange r = rangeAfterMove(moving, ranges[movingIndex]);
+    const bool sameCells = stillIn(moving, ranges[movingIndex]);
+    const cellRange r = sameCells ? ranges[movingIndex] : rangeOf(moving);
     movedRanges[movingIndex] = r;
     if (++query == 0) {  // the marks of four billion queries ago must not count
         std::fill(seen.begin(), seen.end(), 0u);
@@ -170,7 +179,12 @@ std::size_t pushIndex::gather(int movingIndex, int dx, int dy) {
         if (!o.empty && o.left < moving.right && moving.left < o.right && o.top < moving.bottom && moving.top < o.bottom)
             found.push_back(i);
     };
-    if (r.count() > maxCellsPerBlock) {
+    const filedCells& remembered = filedIn[movingIndex];
+    if (sameCells && remembered.count > 0) {
+        for (int c = 0; c < remembered.count; ++c)
+            for (int i : cells.list(remembered.lists[c])) consider(i);
+        for (int i : large) consider(i);
+    } else if (r.count() > maxCellsPerBlock) {
         for (size_t i = 0; i < order.size(); ++i) consider(static_cast<int>(i));
     } else {
         for (long long row = r.firstRow; row <= r.lastRow; ++row)

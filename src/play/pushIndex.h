@@ -31,6 +31,13 @@ public:
     // were all put back where they stood. Either way the index is up to date again without
     // looking at every block.
     void keepStep(int dx, int dy);
+
+    // Whether the boxes two blocks were filed with meet: if not, their squares did not overlap
+    // where they were filed.
+    bool filedBoxesMeet(int a, int b) const {
+        const box &p = boxes[a], &q = boxes[b];
+        return !p.empty && !q.empty && p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+    }
     void dropStep();
 
     // The candidates of a block that has moved by (dx, dy) since it was filed, and only once:
@@ -63,11 +70,12 @@ private:
     // The range of a box that moved a little, from the range it had: no division unless it
     // crossed into other cells.
     cellRange rangeAfterMove(const box& b, const cellRange& before) const {
-        if (!b.empty && before.firstColumn <= before.lastColumn && inCell(b.left, before.firstColumn, cellWidth) &&
-            inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) && inCell(b.top, before.firstRow, cellHeight) &&
-            inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight))
-            return before;
-        return rangeOf(b);
+        return stillIn(b, before) ? before : rangeOf(b);
+    }
+    bool stillIn(const box& b, const cellRange& before) const {
+        return !b.empty && before.firstColumn <= before.lastColumn && inCell(b.left, before.firstColumn, cellWidth) &&
+               inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) && inCell(b.top, before.firstRow, cellHeight) &&
+               inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight);
     }
     // The cell of a coordinate is the one given: cell * size <= v < (cell + 1) * size.
     static bool inCell(long long v, long long cell, long long size) { return v >= cell * size && v < (cell + 1) * size; }
@@ -82,6 +90,14 @@ private:
     std::vector<block*> order;
     std::vector<box> boxes;
     std::vector<cellRange> ranges;  // where each block is filed
+    // The cells' lists of a block filed in a few cells, so that a block looking for candidates
+    // where it is filed need not look its cells up again.
+    static constexpr int rememberedCells = 4;
+    struct filedCells {
+        int count = 0;  // 0 when not remembered
+        int lists[rememberedCells];
+    };
+    std::vector<filedCells> filedIn;
     std::vector<cellRange> movedRanges;  // where each block moved by the step would be filed
     std::vector<char> movedFlags;
     std::vector<int> movedThisStep;
