@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <string_view>
 
 #include "xml/nodePool.h"
 
@@ -23,6 +24,9 @@ public:
     property() = default;
     property(const std::string& name, const std::string& value);
     property(const std::string& name, double number);
+    // Name and value cut straight from a text (the reader's way).
+    struct fromText {};
+    property(fromText, std::string_view name, std::string_view value) : name(name), value(value) {}
 
     std::string getName() const;
     void setName(const std::string& newName);
@@ -38,10 +42,13 @@ public:
 class item {
 public:
     using allocator = nodeAllocator<item>;
+    using propertyList = std::list<property, nodeAllocator<property>>;
+    using itemList = std::list<item, nodeAllocator<item>>;
 
     item() = default;
     // An empty item whose lists take their nodes from the allocator's pool (the reader's way).
     explicit item(const allocator& nodes) : properties(nodes), subItems(nodes) {}
+    item(const allocator& nodes, std::string_view name) : name(name), properties(nodes), subItems(nodes) {}
 
     // Replaces the whole item with the document root ("_") read from the file.
     // On failure the message is thrown and the item keeps its former content.
@@ -51,8 +58,8 @@ public:
 
     std::string name;
     // Doubly linked lists. A document read from a file keeps all its nodes in one pool.
-    std::list<property, nodeAllocator<property>> properties;
-    std::list<item, nodeAllocator<item>> subItems;
+    propertyList properties;
+    itemList subItems;
 };
 
 // The reader refuses elements nested deeper than this ("error: elements nested too deeply"):

@@ -96,7 +96,7 @@ public:
         item root(nodes);
         root.name = "_";
         while (skipBlanks())
-            readElement(root.subItems.emplace_back(nodes), 1);
+            readElement(root.subItems, 1);
         return root;
     }
 
@@ -198,21 +198,25 @@ private:
             throw message;
     }
 
-    // Reads the element starting under the cursor (a token) and leaves the cursor just after it.
-    // depth counts the element itself: top-level elements are at depth 1.
-    void readElement(item& element, int depth) {
+    // Reads the element starting under the cursor (a token), adds it to its siblings and leaves
+    // the cursor just after it. depth counts the element itself: top-level elements are at depth 1.
+    void readElement(item::itemList& siblings, int depth) {
         if (depth > maxNestingDepth)
             throw tooDeep;
         expectMark('<', lessThanExpected);
         passMark();
-        element.name.append(takeText());
+        item& element = siblings.emplace_back(nodes, takeText());
 
         while (atText()) {
-            property& attribute = element.properties.emplace_back();
-            attribute.name.append(takeText());
+            std::string_view name = takeText();
+            // Both texts may have been joined from several lines, in the same place.
+            if (!joinedText.empty() && name.data() == joinedText.data()) {
+                joinedName = joinedText;
+                name = joinedName;
+            }
             expectMark('=', equalsExpected);
             passMark();
-            attribute.value.append(takeText());
+            element.properties.emplace_back(property::fromText(), name, takeText());
         }
 
         if (*at == '/') {
@@ -246,7 +250,7 @@ private:
                 at = lessThan;
             }
             // Anything but a start tag here, text between tags included, fails in the child.
-            readElement(element.subItems.emplace_back(nodes), depth + 1);
+            readElement(element.subItems, depth + 1);
             if (!skipBlanks())
                 throw endOfFile;
         }
@@ -256,6 +260,7 @@ private:
     const char* const end;
     const item::allocator nodes;  // the new document's own pool
     std::string joinedText;
+    std::string joinedName;
 };
 
 }  // namespace

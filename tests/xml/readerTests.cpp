@@ -86,6 +86,7 @@ TEST(xmlReader, joinsLinesWithoutABlank) {
         {"<a v=\"x\r\ny\"/>", "_[a{v=\"xy\"}]"},
         // A text goes on over any number of line ends, quoted or not, in a name or a value.
         {"<a\n\r\n\nb x=1\n\n2 y=\"3\n\r\n4\"/>", "_[ab{x=\"12\" y=\"34\"}]"},
+        {"<a b\nc=\"1\n2\" d\r\ne=3\n4/>", "_[a{bc=\"12\" de=\"34\"}]"},
         {"<a>\n</a\n>", "_[a]"},
         {"<a></a\nb>", "incorrect close tags"},
         {"<a></\na>", "_[a]"},
