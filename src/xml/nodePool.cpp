@@ -1,19 +1,12 @@
 #include "xml/nodePool.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace xml {
 
-// A block of memory from the heap; the nodes are cut from the bytes after this header.
-struct nodePool::block {
-    block* previous;
-    std::size_t size;  // of the whole block, this header included
-};
-
 namespace {
 
-constexpr std::size_t headerSize =
-    (sizeof(nodePool::block) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 // Blocks grow from 4 KB so that a small document costs little, up to a size that stays well
 // inside what the heap serves without a mapping of its own.
 constexpr std::size_t largestBlock = 64 * 1024;

@@ -77,10 +77,11 @@ private:
     ~nodePool();
     void destroy();
 
-public:
-    struct block;
-
-private:
+    // A block of memory from the heap; the nodes are cut from the bytes after this header.
+    struct block {
+        block* previous;
+        std::size_t size;  // of the whole block, this header included
+    };
     struct freeNode {
         freeNode* next;
     };
@@ -92,6 +93,7 @@ private:
     static constexpr int sizeClassCount = 8;
 
     static constexpr std::size_t alignment = alignof(std::max_align_t);
+    static constexpr std::size_t headerSize = (sizeof(block) + alignment - 1) / alignment * alignment;
     static std::size_t rounded(std::size_t size) { return (size + alignment - 1) / alignment * alignment; }
     sizeClass* classFor(std::size_t size) {
         for (sizeClass& c : classes) {
@@ -118,7 +120,8 @@ private:
 // The allocator of a document's lists. Without a pool (as default-constructed) it takes nodes
 // from the heap, so items built by hand behave like any other container. A copy of a list takes
 // its nodes from the heap: copies are independent of their source. Moves and swaps carry the pool
-// along, so a moved list still keeps its pool alive.
+// along, so a moved list still keeps its pool alive. As with any allocator that is not always
+// equal, lists of two documents must not be spliced into each other.
 template <class T>
 class nodeAllocator {
 public:
