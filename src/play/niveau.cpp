@@ -93,7 +93,7 @@ void niveau::dragLoop(int mx, int my) {
         for (block& b : blocks) b.savePosition();
         // The blocks are filed by place once a frame; after that only the steps move them, and
         // the index follows each step.
-        if (steps == 0 && !filed) {
+        if (!filed) {
             pushes.sync(blocks, sizex, sizey);
             filed = true;
         }
