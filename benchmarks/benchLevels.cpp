@@ -42,12 +42,19 @@ std::string levelFileText(std::size_t bytes) {
     text.reserve(bytes + 512);
     for (int i = 0; text.size() < bytes; ++i) {
         const std::string x = std::to_string(i % 20), y = std::to_string(i / 20 % 15);
-        text += "\n<block type=\"movable\" direction=\"multi\" solidity=\"0\">\n"
-                "\t<carre x=\"" + x + "\" y=\"" + y + "\">\n"
-                "\t\t<possibleEndPosition x=\"" + y + "\" y=\"" + x + "\"/>\n"
-                "\t</carre>\n"
-                "\t<carre x=\"" + x + ".5\" y=\"" + y + "\"/>\n"
-                "</block>";
+        text +=
+            "\n<block type=\"movable\" direction=\"multi\" solidity=\"0\">\n"
+            "\t<carre x=\"" +
+            x + "\" y=\"" + y +
+            "\">\n"
+            "\t\t<possibleEndPosition x=\"" +
+            y + "\" y=\"" + x +
+            "\"/>\n"
+            "\t</carre>\n"
+            "\t<carre x=\"" +
+            x + ".5\" y=\"" + y +
+            "\"/>\n"
+            "</block>";
     }
     return text;
 }

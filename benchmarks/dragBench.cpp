@@ -71,6 +71,14 @@ void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
 }  // namespace
 
 BENCHMARK_CAPTURE(dragFrame, blocks, makeScatteredLevel)
-    ->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(dragFrame, chain, makeChainLevel)
-    ->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

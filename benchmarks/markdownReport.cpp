@@ -65,7 +65,8 @@ std::string markdownReport::results() const {
           "one-pixel steps of the frame, each saving every square and pushing what stands in the way.\n"
           "*Blocks*: blocks of 2 by 2 squares on a grid, the held block pushing its neighbour. *Chain*:\n"
           "a row of single-square blocks, the held block pushing all the others.\n\n"
-          "| Level | Squares | On the clock | Processor time | Share of the 33 ms frame | Growth from the size before |\n"
+          "| Level | Squares | On the clock | Processor time | Share of the 33 ms frame | Growth from the size before "
+          "|\n"
           "|---|---:|---:|---:|---:|---:|\n";
     for (const char* shape : {"blocks", "chain"}) {
         const result* before = nullptr;
@@ -75,9 +76,9 @@ std::string markdownReport::results() const {
             const result* r = find(name);
             if (!r) continue;
             md << "| " << shape << " | " << squares << " | " << duration(r->seconds) << " | "
-               << duration(r->processorSeconds) << " | "
-               << number(100 * r->processorSeconds / frameBudget, "%.2f %%") << " | "
-               << (before ? number(r->processorSeconds / before->processorSeconds, "× %.1f") : std::string("")) << " |\n";
+               << duration(r->processorSeconds) << " | " << number(100 * r->processorSeconds / frameBudget, "%.2f %%")
+               << " | " << (before ? number(r->processorSeconds / before->processorSeconds, "× %.1f") : std::string(""))
+               << " |\n";
             before = r;
         }
     }

@@ -76,5 +76,15 @@ void readWithPugixmlBuffer(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(readWithGame)->Name("read/game")->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readWithPugixmlFile)->Name("read/pugixmlFile")->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(readWithPugixmlBuffer)->Name("read/pugixmlBuffer")->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readWithPugixmlFile)
+    ->Name("read/pugixmlFile")
+    ->Arg(1 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(readWithPugixmlBuffer)
+    ->Name("read/pugixmlBuffer")
+    ->Arg(1 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMicrosecond);

@@ -8,8 +8,8 @@
 namespace referenceXml {
 
 using xml::item;
-using xml::property;
 using xml::maxNestingDepth;
+using xml::property;
 
 namespace {
 
@@ -40,9 +40,7 @@ public:
         return *this;
     }
     // Two positions in one text are equal when both are past the end or stop after the same byte.
-    bool operator==(const position& other) const {
-        return atEnd == other.atEnd && (atEnd || rest == other.rest);
-    }
+    bool operator==(const position& other) const { return atEnd == other.atEnd && (atEnd || rest == other.rest); }
     bool operator!=(const position& other) const { return !(*this == other); }
 
 private:
@@ -53,29 +51,21 @@ private:
     }
 
     void cutNext() {
-        while (rest != textEnd && (*rest == ' ' || *rest == '\t'))
-            ++rest;
+        while (rest != textEnd && (*rest == ' ' || *rest == '\t')) ++rest;
         if (rest == textEnd) {
             atEnd = true;
             return;
         }
         switch (*rest) {
-        case '<':
-            emit(tokenKind::lessThan);
-            return;
-        case '>':
-            emit(tokenKind::greaterThan);
-            return;
-        case '=':
-            emit(tokenKind::equals);
-            return;
-        case '/':
-            emit(tokenKind::slash);
-            return;
+        case '<': emit(tokenKind::lessThan); return;
+        case '>': emit(tokenKind::greaterThan); return;
+        case '=': emit(tokenKind::equals); return;
+        case '/': emit(tokenKind::slash); return;
         case '"': {
             // An unclosed quote takes the rest of the text as its content.
             const char* start = rest + 1;
-            const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(textEnd - start)));
+            const char* close =
+                static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(textEnd - start)));
             current.kind = tokenKind::text;
             current.content = std::string_view(start, static_cast<std::size_t>((close ? close : textEnd) - start));
             rest = close ? close + 1 : textEnd;
@@ -83,8 +73,7 @@ private:
         }
         default: {
             const char* start = rest;
-            while (rest != textEnd && !endsUnquotedText(*rest))
-                ++rest;
+            while (rest != textEnd && !endsUnquotedText(*rest)) ++rest;
             current.kind = tokenKind::text;
             current.content = std::string_view(start, static_cast<std::size_t>(rest - start));
             return;
@@ -123,20 +112,17 @@ tokenList tokenize(const std::string& text) { return tokenList(text); }
 // Moves to the next token, which must exist.
 void advance(position& current, position end) {
     ++current;
-    if (current == end)
-        throw endOfFile;
+    if (current == end) throw endOfFile;
 }
 
 void expect(position current, tokenKind kind, const std::string& message) {
-    if (current->kind != kind)
-        throw message;
+    if (current->kind != kind) throw message;
 }
 
 // Reads the element starting at current (not the end) and leaves current just after it.
 // depth counts the element itself: top-level elements are at depth 1.
 item getSubItem(position& current, position end, int depth) {
-    if (depth > maxNestingDepth)
-        throw tooDeep;
+    if (depth > maxNestingDepth) throw tooDeep;
     item element;
     expect(current, tokenKind::lessThan, lessThanExpected);
     advance(current, end);
@@ -165,19 +151,16 @@ item getSubItem(position& current, position end, int depth) {
     advance(current, end);
 
     for (;;) {
-        if (current == end)
-            throw endOfFile;
+        if (current == end) throw endOfFile;
         if (current->kind == tokenKind::lessThan) {
             position next = current;
             ++next;
-            if (next == end)
-                throw endOfFile;
+            if (next == end) throw endOfFile;
             if (next->kind == tokenKind::slash) {
                 current = next;
                 advance(current, end);
                 expect(current, tokenKind::text, textExpected);
-                if (current->content != element.name)
-                    throw wrongCloseTag;
+                if (current->content != element.name) throw wrongCloseTag;
                 advance(current, end);
                 expect(current, tokenKind::greaterThan, greaterThanExpected);
                 ++current;
@@ -195,8 +178,7 @@ item read(const std::string& text) {
     item root;
     root.name = "_";
     position current = tokens.begin();
-    while (current != end)
-        root.subItems.push_back(getSubItem(current, end, 1));
+    while (current != end) root.subItems.push_back(getSubItem(current, end, 1));
     return root;
 }
 
@@ -208,8 +190,7 @@ std::string joinLines(const std::string& bytes) {
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
-            continue;
+        if (c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) continue;
         text += c;
     }
     return text;

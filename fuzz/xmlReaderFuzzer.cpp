@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string expectedMessage;
     xml::item expected;
     try {
-        expected = referenceXml::readJoined(referenceXml::joinLines(std::string(reinterpret_cast<const char*>(data), size)));
+        expected =
+            referenceXml::readJoined(referenceXml::joinLines(std::string(reinterpret_cast<const char*>(data), size)));
     } catch (const std::string& message) {
         expectedMessage = message;
     }
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         document.load(file);
     } catch (const std::string& message) {
         if (document.name != "before") fail("a failed read changed the item");
-        if (message != expectedMessage) fail(("the reference reader says otherwise: " + message + " / " + expectedMessage).c_str());
+        if (message != expectedMessage)
+            fail(("the reference reader says otherwise: " + message + " / " + expectedMessage).c_str());
         return 0;
     }
     if (!expectedMessage.empty()) fail(("the reference reader refuses what was read: " + expectedMessage).c_str());

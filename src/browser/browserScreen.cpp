@@ -19,7 +19,8 @@ void openBrowserWindow(sf::RenderWindow& window) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     window.create(sf::VideoMode(640, 480, 32), "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close,
                   sf::ContextSettings(24, 8, 0));
-    window.setPosition(sf::Vector2i(static_cast<int>(desktop.width / 2) - 320, static_cast<int>(desktop.height / 2) - 240));
+    window.setPosition(
+        sf::Vector2i(static_cast<int>(desktop.width / 2) - 320, static_cast<int>(desktop.height / 2) - 240));
 }
 
 browserScreen::browserScreen() {

@@ -29,9 +29,7 @@ bool loadCover(sf::Image& cover, const std::string& file) {
 
 }  // namespace
 
-bool isGoodDirectory(const std::string& name) {
-    return name.find('.') == std::string::npos;
-}
+bool isGoodDirectory(const std::string& name) { return name.find('.') == std::string::npos; }
 
 level::level(std::string path, std::string name)
     : name(std::move(name)), path(std::move(path)), terminated(sauvegarde::isTerminated(this->path)) {}
@@ -53,10 +51,6 @@ levelFolder::levelFolder() {
 }
 
 // std::string compares through char_traits<char>, which orders bytes as unsigned char.
-bool operator<(const level& a, const level& b) {
-    return a.name < b.name;
-}
+bool operator<(const level& a, const level& b) { return a.name < b.name; }
 
-bool operator<(const pack& a, const pack& b) {
-    return a.name < b.name;
-}
+bool operator<(const pack& a, const pack& b) { return a.name < b.name; }

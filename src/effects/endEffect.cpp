@@ -72,8 +72,7 @@ void cursorWaveEffect(sf::RenderWindow& window, const effectHooks& hooks) {
     effect.setParameter("wavesize", 10.f);
     effect.setParameter("intensity", 1.f);
     const sf::Vector2i pointer = sf::Mouse::getPosition(window);
-    effect.setParameter("center", static_cast<float>(pointer.x) / size.x,
-                        1.f - static_cast<float>(pointer.y) / size.y);
+    effect.setParameter("center", static_cast<float>(pointer.x) / size.x, 1.f - static_cast<float>(pointer.y) / size.y);
 
     // Not paced: the wave's progress follows the measured frame time.
     float remaining = 1.6f;

@@ -10,7 +10,7 @@ namespace endEffect {
 class framePacer {
 public:
     explicit framePacer(std::function<void(float seconds)> sleep);  // starts the clock
-    void pace();  // call after each display
+    void pace();                                                    // call after each display
 
 private:
     std::function<void(float)> sleep;

@@ -5,8 +5,7 @@
 
 namespace endEffect {
 
-windowEffect::windowEffect(sf::RenderWindow& window, const effectHooks& hooks)
-    : window(window), hooks(hooks) {}
+windowEffect::windowEffect(sf::RenderWindow& window, const effectHooks& hooks) : window(window), hooks(hooks) {}
 
 bool windowEffect::loadFromFile(const std::string& file) { return hooks.loadShader(shader, file); }
 

@@ -25,7 +25,7 @@ public:
     void setParameter(const std::string& name, float x);
     void setParameter(const std::string& name, float x, float y);
     void setTexture(const std::string& name, const sf::Texture& picture);  // kept by address
-    void setTexture(const std::string& name);  // the window's content when drawn
+    void setTexture(const std::string& name);                              // the window's content when drawn
 
     // Replaces every window pixel with the effect's output; the window's view is left as it was.
     void draw();

@@ -41,7 +41,8 @@ bool isCollisionMoved(const block& a, int dx, int dy, const block& b) {
         const int ax = ca.x + dx, ay = ca.y + dy;
         for (const carre& cb : b.carres) {
             if (&ca == &cb) continue;
-            if (ax < cb.x + cb.sizex && ax + ca.sizex > cb.x && ay < cb.y + cb.sizey && ay + ca.sizey > cb.y) return true;
+            if (ax < cb.x + cb.sizex && ax + ca.sizex > cb.x && ay < cb.y + cb.sizey && ay + ca.sizey > cb.y)
+                return true;
         }
     }
     return false;

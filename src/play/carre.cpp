@@ -9,8 +9,14 @@ carre::carre(int x, int y, int sizex, int sizey) : x(x), y(y), sizex(sizex), siz
 // A sprite holds a pointer to its texture: a copy makes its own texture from its own picture
 // when it is first drawn, and never shows the source's.
 carre::carre(const carre& other)
-    : x(other.x), y(other.y), sizex(other.sizex), sizey(other.sizey), savedX(other.savedX),
-      savedY(other.savedY), img(other.img), possibleEndPositions(other.possibleEndPositions),
+    : x(other.x),
+      y(other.y),
+      sizex(other.sizex),
+      sizey(other.sizey),
+      savedX(other.savedX),
+      savedY(other.savedY),
+      img(other.img),
+      possibleEndPositions(other.possibleEndPositions),
       possibleEndPositionCount(other.possibleEndPositionCount) {}
 
 carre& carre::operator=(const carre& other) {
@@ -39,8 +45,7 @@ bool carre::isGood() const {
     if (possibleEndPositionCount == 0) return true;
     for (const position& p : possibleEndPositions) {
         // Widened so that a hostile target cell cannot overflow the product.
-        if (static_cast<long long>(p.x) * sizex == x && static_cast<long long>(p.y) * sizey == y)
-            return true;
+        if (static_cast<long long>(p.x) * sizex == x && static_cast<long long>(p.y) * sizey == y) return true;
     }
     return false;
 }
@@ -50,9 +55,7 @@ void carre::align(int cx, int cy) {
     y = static_cast<int>(carreAlignAux(y, cy));
 }
 
-bool carre::mouseOn(int mx, int my) const {
-    return x < mx && mx < x + sizex && y < my && my < y + sizey;
-}
+bool carre::mouseOn(int mx, int my) const { return x < mx && mx < x + sizex && y < my && my < y + sizey; }
 
 void carre::chargerImg(const sf::Image& picture) {
     img = sf::Image();
@@ -66,8 +69,8 @@ void carre::chargerImg(const sf::Image& picture) {
         long long bottom = std::min<long long>(static_cast<long long>(y) + sizey, picture.getSize().y);
         if (left < right && top < bottom) {
             img.copy(picture, static_cast<unsigned>(left - x), static_cast<unsigned>(top - y),
-                     sf::IntRect(static_cast<int>(left), static_cast<int>(top),
-                                 static_cast<int>(right - left), static_cast<int>(bottom - top)),
+                     sf::IntRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                                 static_cast<int>(bottom - top)),
                      false);
         }
     }
@@ -95,4 +98,3 @@ float carreAlignAux(int v, int c) {
     if (f > 0.5f) return static_cast<float>((q + 1) * c);
     return static_cast<float>(q * c);
 }
-

@@ -8,15 +8,24 @@
 #include <iostream>
 
 niveau::niveau()
-    : escaped(false), won(false), dragging(false), mouseWasDown(false), mouseDown(false),
-      mouseClicked(false), selectedBlock(nullptr), anchorX(0), anchorY(0), sizex(32), sizey(32),
-      casex(10), casey(10) {}
+    : escaped(false),
+      won(false),
+      dragging(false),
+      mouseWasDown(false),
+      mouseDown(false),
+      mouseClicked(false),
+      selectedBlock(nullptr),
+      anchorX(0),
+      anchorY(0),
+      sizex(32),
+      sizey(32),
+      casex(10),
+      casey(10) {}
 
 void niveau::screenSeetle(sf::RenderWindow& window) {
     flushEvent(window);
     window.create(sf::VideoMode(static_cast<unsigned>(casex * sizex), static_cast<unsigned>(casey * sizey), 32),
-                  "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
+                  "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings(24, 8, 0));
     sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     int width = static_cast<int>(window.getSize().x), height = static_cast<int>(window.getSize().y);
     window.setPosition(sf::Vector2i(static_cast<int>(desktop.width) / 2 - width / 2,
@@ -85,10 +94,8 @@ void niveau::dragLoop(int mx, int my) {
         if (dx == 0 && dy == 0) return;
 
         int stepX = 0, stepY = 0;
-        if (std::abs(dx) > std::abs(dy))
-            stepX = dx > 0 ? 1 : -1;
-        else
-            stepY = dy > 0 ? 1 : -1;
+        if (std::abs(dx) > std::abs(dy)) stepX = dx > 0 ? 1 : -1;
+        else stepY = dy > 0 ? 1 : -1;
 
         for (block& b : blocks) b.savePosition();
         // The blocks are filed by place once a frame; after that only the steps move them, and

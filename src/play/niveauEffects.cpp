@@ -14,15 +14,11 @@ void niveau::displayPredefinedEffect(sf::RenderWindow& window, int number) {
 void niveau::displayNoPredefinedEffect(sf::RenderWindow&, std::string) {}
 
 void niveau::displayWinEffect(sf::RenderWindow& window) {
-    if (winEffect.isPredefined)
-        displayPredefinedEffect(window, winEffect.number);
-    else
-        displayNoPredefinedEffect(window, winEffect.name);
+    if (winEffect.isPredefined) displayPredefinedEffect(window, winEffect.number);
+    else displayNoPredefinedEffect(window, winEffect.name);
 }
 
 void niveau::displayEscapeEffect(sf::RenderWindow& window) {
-    if (escapeEffect.isPredefined)
-        displayPredefinedEffect(window, escapeEffect.number);
-    else
-        displayNoPredefinedEffect(window, escapeEffect.name);
+    if (escapeEffect.isPredefined) displayPredefinedEffect(window, escapeEffect.number);
+    else displayNoPredefinedEffect(window, escapeEffect.name);
 }

@@ -176,7 +176,8 @@ std::size_t pushIndex::gather(int movingIndex, int dx, int dy) {
         if (movedFlag[i] || seenMark[i] == mark) return;
         seenMark[i] = mark;
         const box& o = filedBoxes[i];
-        if (!o.empty && o.left < moving.right && moving.left < o.right && o.top < moving.bottom && moving.top < o.bottom)
+        if (!o.empty && o.left < moving.right && moving.left < o.right && o.top < moving.bottom &&
+            moving.top < o.bottom)
             found.push_back(i);
     };
     const filedCells& remembered = filedIn[movingIndex];

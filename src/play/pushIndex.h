@@ -74,11 +74,14 @@ private:
     }
     bool stillIn(const box& b, const cellRange& before) const {
         return !b.empty && before.firstColumn <= before.lastColumn && inCell(b.left, before.firstColumn, cellWidth) &&
-               inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) && inCell(b.top, before.firstRow, cellHeight) &&
+               inCell(std::max(b.left, b.right - 1), before.lastColumn, cellWidth) &&
+               inCell(b.top, before.firstRow, cellHeight) &&
                inCell(std::max(b.top, b.bottom - 1), before.lastRow, cellHeight);
     }
     // The cell of a coordinate is the one given: cell * size <= v < (cell + 1) * size.
-    static bool inCell(long long v, long long cell, long long size) { return v >= cell * size && v < (cell + 1) * size; }
+    static bool inCell(long long v, long long cell, long long size) {
+        return v >= cell * size && v < (cell + 1) * size;
+    }
     static unsigned long long key(long long column, long long row) {
         return (static_cast<unsigned long long>(column) << 32) ^ (static_cast<unsigned long long>(row) & 0xffffffffULL);
     }

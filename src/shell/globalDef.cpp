@@ -4,6 +4,5 @@
 
 void flushEvent(sf::RenderWindow& window) {
     sf::Event event;
-    while (window.pollEvent(event)) {
-    }
+    while (window.pollEvent(event)) {}
 }

@@ -13,7 +13,8 @@ void intro() {
     picture.loadFromFile("img/accueil.png");
     sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     sf::RenderWindow splash(sf::VideoMode(397, 264, 32), "Tolvrin", sf::Style::None, sf::ContextSettings(24, 8, 0));
-    splash.setPosition(sf::Vector2i(static_cast<int>(desktop.width / 2 - 198), static_cast<int>(desktop.height / 2 - 132)));
+    splash.setPosition(
+        sf::Vector2i(static_cast<int>(desktop.width / 2 - 198), static_cast<int>(desktop.height / 2 - 132)));
     sf::Texture texture;
     texture.loadFromImage(picture);
     sf::Sprite sprite(texture);

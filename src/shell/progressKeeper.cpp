@@ -10,8 +10,8 @@ void progressKeeper::reload() {
     try {
         sauvegarde::init();
     } catch (const std::string& message) {
-        messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" ("
-                 << message << "); levels solved before are not marked" << std::endl;
+        messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" (" << message
+                 << "); levels solved before are not marked" << std::endl;
     }
     for (const std::string& path : unsaved)
         if (!sauvegarde::isTerminated(path)) sauvegarde::levelList.push_back(path);
@@ -22,7 +22,7 @@ void progressKeeper::solved(const std::string& levelPath) {
         sauvegarde::terminate(levelPath);
     } catch (const std::string& message) {
         unsaved.push_back(levelPath);
-        messages << "Orlam: cannot write the record of solved levels \"sav/terminatedLevel.sav\" ("
-                 << message << "); " << levelPath << " counts as solved until the game ends" << std::endl;
+        messages << "Orlam: cannot write the record of solved levels \"sav/terminatedLevel.sav\" (" << message << "); "
+                 << levelPath << " counts as solved until the game ends" << std::endl;
     }
 }

@@ -10,7 +10,7 @@
 class progressKeeper {
 public:
     explicit progressKeeper(std::ostream& messages);
-    void reload();                           // at the start of every cycle
+    void reload();  // at the start of every cycle
     void solved(const std::string& levelPath);
 
 private:

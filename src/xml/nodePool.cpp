@@ -26,13 +26,10 @@ void nodePool::destroy() { delete this; }
 
 void nodePool::startBlock(std::size_t size) {
     std::size_t blockSize = nextBlockSize;
-    while (blockSize < headerSize + size)
-        blockSize *= 2;
-    if (nextBlockSize < largestBlock)
-        nextBlockSize *= 2;
+    while (blockSize < headerSize + size) blockSize *= 2;
+    if (nextBlockSize < largestBlock) nextBlockSize *= 2;
     void* memory = std::malloc(blockSize);
-    if (!memory)
-        throw std::bad_alloc();
+    if (!memory) throw std::bad_alloc();
     block* fresh = static_cast<block*>(memory);
     fresh->previous = blocks;
     fresh->size = blockSize;

@@ -40,8 +40,7 @@ public:
 
     void addUser() { ++users; }
     void dropUser() {
-        if (--users == 0)
-            destroy();
+        if (--users == 0) destroy();
     }
 
     // A node of the given size, reused or cut from the current block.
@@ -54,8 +53,7 @@ public:
             kind->first = node->next;
             return node;
         }
-        if (static_cast<std::size_t>(limit - next) < size)
-            startBlock(size);
+        if (static_cast<std::size_t>(limit - next) < size) startBlock(size);
         void* node = next;
         next += size;
         XML_POOL_ALLOW(node, size);
@@ -64,8 +62,7 @@ public:
     void give(void* node, std::size_t size) {
         // A size with no class of its own (never with a document's lists) is simply not reused.
         sizeClass* kind = classFor(rounded(size));
-        if (!kind)
-            return;
+        if (!kind) return;
         freeNode* freed = static_cast<freeNode*>(node);
         freed->next = kind->first;
         kind->first = freed;
@@ -97,8 +94,7 @@ private:
     static std::size_t rounded(std::size_t size) { return (size + alignment - 1) / alignment * alignment; }
     sizeClass* classFor(std::size_t size) {
         for (sizeClass& c : classes) {
-            if (c.size == size)
-                return &c;
+            if (c.size == size) return &c;
             if (c.size == 0) {
                 c.size = size;
                 return &c;
@@ -139,8 +135,7 @@ public:
         hold();
     }
     nodeAllocator& operator=(const nodeAllocator& other) noexcept {
-        if (other.pool)
-            other.pool->addUser();
+        if (other.pool) other.pool->addUser();
         release();
         pool = other.pool;
         return *this;
@@ -150,24 +145,20 @@ public:
     nodeAllocator select_on_container_copy_construction() const { return nodeAllocator(); }
 
     T* allocate(std::size_t count) {
-        if (!pool || count != 1)
-            return std::allocator<T>().allocate(count);
+        if (!pool || count != 1) return std::allocator<T>().allocate(count);
         static_assert(alignof(T) <= alignof(std::max_align_t), "the pool aligns nodes like the heap");
         return static_cast<T*>(pool->take(sizeof(T)));
     }
     void deallocate(T* node, std::size_t count) noexcept {
-        if (!pool || count != 1)
-            std::allocator<T>().deallocate(node, count);
-        else
-            pool->give(node, sizeof(T));
+        if (!pool || count != 1) std::allocator<T>().deallocate(node, count);
+        else pool->give(node, sizeof(T));
     }
 
     // A document is destroyed in about the order its nodes were cut from the pool: fetching
     // the memory a little ahead keeps the walk over a large tree from waiting on every node.
     template <class U>
     void destroy(U* value) {
-        if (pool)
-            __builtin_prefetch(reinterpret_cast<const char*>(value) + prefetchDistance);
+        if (pool) __builtin_prefetch(reinterpret_cast<const char*>(value) + prefetchDistance);
         value->~U();
     }
 
@@ -184,12 +175,10 @@ public:
 
 private:
     void hold() noexcept {
-        if (pool)
-            pool->addUser();
+        if (pool) pool->addUser();
     }
     void release() noexcept {
-        if (pool)
-            pool->dropUser();
+        if (pool) pool->dropUser();
     }
 
     static constexpr std::size_t prefetchDistance = 4096;

@@ -18,8 +18,7 @@ long long leadingPower(std::string_view mantissa, long long exponent) {
     const std::size_t dot = mantissa.find('.');
     const long long integerDigits = static_cast<long long>(dot == std::string_view::npos ? mantissa.size() : dot);
     for (std::size_t k = 0; k < mantissa.size(); ++k) {
-        if (mantissa[k] == '.' || mantissa[k] == '0')
-            continue;
+        if (mantissa[k] == '.' || mantissa[k] == '0') continue;
         const long long index = static_cast<long long>(k);
         const long long power = index < integerDigits ? integerDigits - index - 1 : integerDigits - index;
         return power + exponent;
@@ -34,8 +33,7 @@ long long leadingPower(std::string_view mantissa, long long exponent) {
 double doubleOfString(const std::string& text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && isSpace(text[i]))
-        ++i;
+    while (i < size && isSpace(text[i])) ++i;
     bool negative = false;
     if (i < size && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -45,15 +43,11 @@ double doubleOfString(const std::string& text) {
     bool seenDigit = false;
     bool seenDot = false;
     for (; i < size; ++i) {
-        if (isDigit(text[i]))
-            seenDigit = true;
-        else if (text[i] == '.' && !seenDot)
-            seenDot = true;
-        else
-            break;
+        if (isDigit(text[i])) seenDigit = true;
+        else if (text[i] == '.' && !seenDot) seenDot = true;
+        else break;
     }
-    if (!seenDigit)
-        return 0;
+    if (!seenDigit) return 0;
     const std::string_view mantissa(text.data() + start, i - start);
     std::size_t end = i;
     long long exponent = 0;
@@ -66,10 +60,8 @@ double doubleOfString(const std::string& text) {
         }
         if (j < size && isDigit(text[j])) {
             for (; j < size && isDigit(text[j]); ++j)
-                if (exponent < 1000000000)
-                    exponent = exponent * 10 + (text[j] - '0');
-            if (negativeExponent)
-                exponent = -exponent;
+                if (exponent < 1000000000) exponent = exponent * 10 + (text[j] - '0');
+            if (negativeExponent) exponent = -exponent;
             end = j;
         }
     }
@@ -81,12 +73,9 @@ double doubleOfString(const std::string& text) {
 }
 
 std::string stringOfDouble(double number) {
-    if (number != number)
-        return "nan";
-    if (number == std::numeric_limits<double>::infinity())
-        return "inf";
-    if (number == -std::numeric_limits<double>::infinity())
-        return "-inf";
+    if (number != number) return "nan";
+    if (number == std::numeric_limits<double>::infinity()) return "inf";
+    if (number == -std::numeric_limits<double>::infinity()) return "-inf";
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 6);
     std::string text(buffer, result.ptr);
@@ -94,8 +83,7 @@ std::string stringOfDouble(double number) {
     const std::size_t e = text.find('e');
     if (e != std::string::npos) {
         const std::size_t digits = text.size() - (e + 2);
-        if (digits < 3)
-            text.insert(e + 2, 3 - digits, '0');
+        if (digits < 3) text.insert(e + 2, 3 - digits, '0');
     }
     return text;
 }

@@ -29,8 +29,7 @@ struct byteClasses {
     constexpr byteClasses() {
         of[static_cast<unsigned char>(' ')] = blankByte;
         of[static_cast<unsigned char>('\t')] = blankByte;
-        for (char mark : {'<', '>', '=', '/', '"'})
-            of[static_cast<unsigned char>(mark)] = markByte;
+        for (char mark : {'<', '>', '=', '/', '"'}) of[static_cast<unsigned char>(mark)] = markByte;
         of[static_cast<unsigned char>('\n')] = lineByte;
         of[static_cast<unsigned char>('\r')] = lineByte;
     }
@@ -67,12 +66,10 @@ public:
 
 private:
     void makeRoom(std::size_t size) {
-        if (size <= room)
-            return;
+        if (size <= room) return;
         const std::size_t grown = std::max(size, room * 2);
         std::unique_ptr<char[]> larger(new char[grown]);
-        if (used > 0)
-            std::memcpy(larger.get(), bytes.get(), used);
+        if (used > 0) std::memcpy(larger.get(), bytes.get(), used);
         bytes = std::move(larger);
         room = grown;
     }
@@ -95,8 +92,7 @@ public:
     item readDocument() {
         item root(nodes);
         root.name = "_";
-        while (skipBlanks())
-            readElement(root.subItems, 1);
+        while (skipBlanks()) readElement(root.subItems, 1);
         return root;
     }
 
@@ -112,12 +108,9 @@ private:
         const char* p = at;
         while (p != end) {
             const byteClass kind = classOf(*p);
-            if (kind == blankByte)
-                ++p;
-            else if (kind == lineByte && lineEndAt(p))
-                p = pastLineEnd(p);
-            else
-                break;
+            if (kind == blankByte) ++p;
+            else if (kind == lineByte && lineEndAt(p)) p = pastLineEnd(p);
+            else break;
         }
         at = p;
         return p != end;
@@ -126,8 +119,7 @@ private:
     // Moves past the mark under the cursor to the next token, which must exist.
     void passMark() {
         ++at;
-        if (!skipBlanks())
-            throw endOfFile;
+        if (!skipBlanks()) throw endOfFile;
     }
 
     // Under the cursor, at a token: a lone carriage return is a text byte.
@@ -159,14 +151,12 @@ private:
                 ++stop;
             }
             at = stop == end ? end : stop + 1;
-            if (!lineFeed)
-                return std::string_view(start, static_cast<std::size_t>(stop - start));
+            if (!lineFeed) return std::string_view(start, static_cast<std::size_t>(stop - start));
             return joined(start, stop);
         }
         const char* const start = at;
         const char* p = start;
-        while (p != end && classOf(*p) == textByte)
-            ++p;
+        while (p != end && classOf(*p) == textByte) ++p;
         if (p == end || classOf(*p) != lineByte) {
             at = p;
             return std::string_view(start, static_cast<std::size_t>(p - start));
@@ -174,10 +164,8 @@ private:
         // A line end, or a lone carriage return: the text may go on after it.
         for (;;) {
             p = lineEndAt(p) ? pastLineEnd(p) : p + 1;
-            while (p != end && classOf(*p) == textByte)
-                ++p;
-            if (p == end || classOf(*p) != lineByte)
-                break;
+            while (p != end && classOf(*p) == textByte) ++p;
+            if (p == end || classOf(*p) != lineByte) break;
         }
         at = p;
         return joined(start, p);
@@ -185,24 +173,20 @@ private:
 
     // Cuts the text token under the cursor and moves to the next token, which must exist.
     std::string_view takeText() {
-        if (!atText())
-            throw textExpected;
+        if (!atText()) throw textExpected;
         const std::string_view text = cutText();
-        if (!skipBlanks())
-            throw endOfFile;
+        if (!skipBlanks()) throw endOfFile;
         return text;
     }
 
     void expectMark(char mark, const std::string& message) const {
-        if (*at != mark)
-            throw message;
+        if (*at != mark) throw message;
     }
 
     // Reads the element starting under the cursor (a token), adds it to its siblings and leaves
     // the cursor just after it. depth counts the element itself: top-level elements are at depth 1.
     void readElement(item::itemList& siblings, int depth) {
-        if (depth > maxNestingDepth)
-            throw tooDeep;
+        if (depth > maxNestingDepth) throw tooDeep;
         expectMark('<', lessThanExpected);
         passMark();
         item& element = siblings.emplace_back(nodes, takeText());
@@ -232,17 +216,13 @@ private:
             if (*at == '<') {
                 const char* lessThan = at;
                 ++at;
-                if (!skipBlanks())
-                    throw endOfFile;
+                if (!skipBlanks()) throw endOfFile;
                 if (*at == '/') {
                     passMark();
-                    if (!atText())
-                        throw textExpected;
+                    if (!atText()) throw textExpected;
                     // A wrong name is told before a missing ">".
-                    if (cutText() != element.name)
-                        throw wrongCloseTag;
-                    if (!skipBlanks())
-                        throw endOfFile;
+                    if (cutText() != element.name) throw wrongCloseTag;
+                    if (!skipBlanks()) throw endOfFile;
                     expectMark('>', greaterThanExpected);
                     ++at;
                     return;
@@ -251,8 +231,7 @@ private:
             }
             // Anything but a start tag here, text between tags included, fails in the child.
             readElement(element.subItems, depth + 1);
-            if (!skipBlanks())
-                throw endOfFile;
+            if (!skipBlanks()) throw endOfFile;
         }
     }
 
@@ -267,12 +246,10 @@ private:
 
 void item::load(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::in | std::ios::binary);
-    if (!file)
-        throw "error with the filename:" + fileName;
+    if (!file) throw "error with the filename:" + fileName;
     const fileText text(file);
     // Opening a directory succeeds; reading it does not.
-    if (file.bad())
-        throw "error with the filename:" + fileName;
+    if (file.bad()) throw "error with the filename:" + fileName;
     *this = reader(text).readDocument();
 }
 

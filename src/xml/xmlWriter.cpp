@@ -8,8 +8,7 @@ namespace xml {
 namespace {
 
 void writeTabs(std::ostream& file, int depth) {
-    for (int i = 0; i < depth; ++i)
-        file.put('\t');
+    for (int i = 0; i < depth; ++i) file.put('\t');
 }
 
 // One element per line, children one tab deeper; no line end after the element's last line.
@@ -42,8 +41,7 @@ void write(const item& element, std::ostream& out) {
     // A document root: its own name and properties are not part of the file.
     bool first = true;
     for (const item& child : element.subItems) {
-        if (!first)
-            out << '\n';
+        if (!first) out << '\n';
         first = false;
         saveAux(child, out, 0);
     }
@@ -51,8 +49,7 @@ void write(const item& element, std::ostream& out) {
 
 void item::save(const std::string& fileName) const {
     std::ofstream file(fileName, std::ios::out | std::ios::trunc);
-    if (!file)
-        throw std::string("erreur, impossible d'ouvrir le fichier");
+    if (!file) throw std::string("erreur, impossible d'ouvrir le fichier");
     write(*this, file);
 }
 

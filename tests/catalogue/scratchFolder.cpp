@@ -36,6 +36,4 @@ std::optional<std::string> readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void makeFolder(const std::string& path) {
-    fs::create_directories(path);
-}
+void makeFolder(const std::string& path) { fs::create_directories(path); }

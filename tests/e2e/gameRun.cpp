@@ -28,9 +28,7 @@ std::string makeTempFolder(const std::string& stem) {
 
 void removeFolder(const std::string& path) { std::system(("rm -rf '" + path + "'").c_str()); }
 
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -83,21 +81,23 @@ void gameRun::start() {
 }
 
 bool gameRun::waitForExit(double seconds) {
-    return waitUntil([this] {
-        if (status >= 0) return true;
-        int raw = 0;
-        if (waitpid(pid, &raw, WNOHANG) != pid) return false;
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-        return true;
-    }, seconds);
+    return waitUntil(
+        [this] {
+            if (status >= 0) return true;
+            int raw = 0;
+            if (waitpid(pid, &raw, WNOHANG) != pid) return false;
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            return true;
+        },
+        seconds);
 }
 
 std::string gameRun::output() const { return readText(dir + "/stdout.txt"); }
 std::string gameRun::errors() const { return readText(dir + "/stderr.txt"); }
 
 void keepEvidence(const gameRun& game, xScreen& screen) {
-    std::string keep = std::string(BUILD_DIR) + "/e2e-failures/" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string keep =
+        std::string(BUILD_DIR) + "/e2e-failures/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     makeFolder(keep);
     screen.saveScreen(keep + "/screen.png");
     writeText(keep + "/stdout.txt", game.output());
@@ -143,10 +143,12 @@ shownWindow xScreen::waitFor(const std::string& title, sf::Vector2i size, double
     XGetWindowAttributes(display, DefaultRootWindow(display), &screen);
     const sf::Vector2i centred(screen.width / 2 - size.x / 2, screen.height / 2 - size.y / 2);
     shownWindow found;
-    waitUntil([&] {
-        found = find(title, size);
-        return found.id != 0 && found.origin == centred;
-    }, seconds);
+    waitUntil(
+        [&] {
+            found = find(title, size);
+            return found.id != 0 && found.origin == centred;
+        },
+        seconds);
     return found.origin == centred ? found : shownWindow();
 }
 
@@ -160,8 +162,8 @@ sf::Color xScreen::pixel(const shownWindow& window, int x, int y) {
 }
 
 std::string xScreen::region(const shownWindow& window, int left, int top, int width, int height) {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top,
-                              width, height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top, width,
+                              height, AllPlanes, ZPixmap);
     if (image == nullptr) return "";
     std::string bytes;
     bytes.reserve(static_cast<size_t>(width) * height * 3);
@@ -177,8 +179,8 @@ std::string xScreen::region(const shownWindow& window, int left, int top, int wi
 }
 
 int xScreen::litPixels(const shownWindow& window, int left, int top, int width, int height) {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top,
-                              width, height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.origin.x + left, window.origin.y + top, width,
+                              height, AllPlanes, ZPixmap);
     if (image == nullptr) return 0;
     int lit = 0;
     for (int y = 0; y < height; ++y)
@@ -210,7 +212,8 @@ void xScreen::drag(const shownWindow& window, sf::Vector2i from, sf::Vector2i to
     script << "mousemove " << a.x << " " << a.y << " sleep 0.2 mousedown 1 sleep 0.2";
     int steps = 1 + (std::abs(b.x - a.x) + std::abs(b.y - a.y)) / 20;
     for (int i = 1; i <= steps; ++i)
-        script << " mousemove " << a.x + (b.x - a.x) * i / steps << " " << a.y + (b.y - a.y) * i / steps << " sleep 0.1";
+        script << " mousemove " << a.x + (b.x - a.x) * i / steps << " " << a.y + (b.y - a.y) * i / steps
+               << " sleep 0.1";
     script << " sleep 0.3 mouseup 1 sleep 0.1";
     xdotool(script.str());
 }

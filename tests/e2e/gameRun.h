@@ -29,8 +29,8 @@ public:
     void start();
     bool waitForExit(double seconds);  // true once the game has ended
     int exitStatus() const { return status; }
-    std::string output() const;        // standard output so far
-    std::string errors() const;        // standard error so far
+    std::string output() const;  // standard output so far
+    std::string errors() const;  // standard error so far
     const std::string& dataDir() const { return dir; }
 
 private:
@@ -41,7 +41,7 @@ private:
 
 struct shownWindow {
     unsigned long id = 0;  // the X window
-    sf::Vector2i origin;  // top-left corner on the screen
+    sf::Vector2i origin;   // top-left corner on the screen
     sf::Vector2i size;
 };
 

@@ -10,9 +10,12 @@ TEST_F(effectWindowTest, blurDrawsTheCaptureOnceUnshownThenShows120FramesOfTheWi
 
     endEffect::progressiveBlur(window, recorder.hooks());
 
-    std::vector<std::string> expected{"load postEffect/progressiveBlur.sfx", "pair dimension=320,320",
-                                      "texture framebuffer=picture",        "float invert=1",
-                                      "draw",                               "texture framebuffer=window",
+    std::vector<std::string> expected{"load postEffect/progressiveBlur.sfx",
+                                      "pair dimension=320,320",
+                                      "texture framebuffer=picture",
+                                      "float invert=1",
+                                      "draw",
+                                      "texture framebuffer=window",
                                       "float invert=0"};
     for (int frame = 0; frame < 120; ++frame) expected.insert(expected.end(), {"draw", "display"});
     EXPECT_EQ(without(recorder.outline(), "sleep"), expected);
@@ -38,8 +41,7 @@ TEST_F(effectWindowTest, blurStartsFromTheUprightBoardAndSinksIntoTheDark) {
     EXPECT_TRUE(isRed(firstShown.getPixel(side / 2, side / 4)));
     EXPECT_TRUE(isBlue(firstShown.getPixel(side / 2, 3 * side / 4)));
     EXPECT_GT(differingPixels(board, firstShown), 0);
-    for (unsigned y : {side / 4, side / 2, 3 * side / 4})
-        EXPECT_TRUE(isDark(lastShown.getPixel(side / 2, y))) << y;
+    for (unsigned y : {side / 4, side / 2, 3 * side / 4}) EXPECT_TRUE(isDark(lastShown.getPixel(side / 2, y))) << y;
 }
 
 TEST_F(effectWindowTest, blurEachFrameFeedsOnTheLast) {

@@ -14,8 +14,8 @@ protected:
     static constexpr unsigned side = 320;
 
     void SetUp() override;
-    void showBoard();      // draws the board and displays it, as the level's last frame
-    sf::Image pixels();    // what the window's drawing surface holds, top row first
+    void showBoard();    // draws the board and displays it, as the level's last frame
+    sf::Image pixels();  // what the window's drawing surface holds, top row first
 
     sf::RenderWindow window;
     effectRecorder recorder;

@@ -32,8 +32,7 @@ TEST_P(flipTiming, turnsByTwiceTheFrameTimesUntilEdgeOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(frameTimes, flipTiming,
-                         ::testing::Values(flipCase{{1.f}, {2.f}},
-                                           flipCase{{0.5f}, {1.f, 2.f}},
+                         ::testing::Values(flipCase{{1.f}, {2.f}}, flipCase{{0.5f}, {1.f, 2.f}},
                                            flipCase{{0.1f, 0.f, 0.3f, 0.05f, 0.4f}, {0.2f, 0.2f, 0.8f, 0.9f, 1.7f}},
                                            flipCase{{0.78f, 0.01f}, {1.56f, 1.58f}}));
 
@@ -56,8 +55,8 @@ TEST_F(effectWindowTest, flipSetsItsPictureOnceThenTurnsDrawsAndShowsEachFrame) 
     endEffect::flip3d(window, recorder.hooks());
 
     EXPECT_EQ(without(recorder.outline(), "sleep"),
-              (std::vector<std::string>{"load postEffect/flip3d.sfx", "texture framebuffer=picture",
-                                        "float t=1", "draw", "display", "float t=2", "draw", "display"}));
+              (std::vector<std::string>{"load postEffect/flip3d.sfx", "texture framebuffer=picture", "float t=1",
+                                        "draw", "display", "float t=2", "draw", "display"}));
 }
 
 TEST_F(effectWindowTest, flipShowsTheBoardUprightAndEndsInTheDark) {

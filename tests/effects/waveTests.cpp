@@ -40,8 +40,7 @@ TEST_P(waveCentre, isThePointerInTheUnitSquareWithYUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(pointers, waveCentre,
-                         ::testing::Values(centreCase{{0, 0}, {0.f, 1.f}},
-                                           centreCase{{160, 160}, {0.5f, 0.5f}},
+                         ::testing::Values(centreCase{{0, 0}, {0.f, 1.f}}, centreCase{{160, 160}, {0.5f, 0.5f}},
                                            centreCase{{319, 319}, {319.f / 320, 1.f / 320}},
                                            centreCase{{-32, 400}, {-0.1f, -0.25f}}));
 
@@ -49,9 +48,7 @@ TEST_F(effectWindowTest, waveCentreStaysWhereThePointerStarted) {
     showBoard();
     sf::Mouse::setPosition({80, 240}, window);
     recorder.frameTimes = {0.5f};
-    recorder.onDisplay = [&](sf::RenderWindow& shown) {
-        sf::Mouse::setPosition({300, 20}, shown);
-    };
+    recorder.onDisplay = [&](sf::RenderWindow& shown) { sf::Mouse::setPosition({300, 20}, shown); };
 
     endEffect::cursorWaveEffect(window, recorder.hooks());
 
@@ -69,13 +66,26 @@ TEST_F(effectWindowTest, waveSetsItsShapeOnceThenTheWindowAndTimeEachFrame) {
 
     endEffect::cursorWaveEffect(window, recorder.hooks());
 
-    EXPECT_EQ(recorder.outline(),
-              (std::vector<std::string>{"load postEffect/cursorWave.sfx", "float wavesize=10", "float intensity=1",
-                                        "pair center=0.5,0.5",
-                                        "texture tex=window", "float time=1.1", "draw", "display",
-                                        "texture tex=window", "float time=0.6", "draw", "display",
-                                        "texture tex=window", "float time=0.1", "draw", "display",
-                                        "texture tex=window", "float time=-0.4", "draw", "display"}));
+    EXPECT_EQ(recorder.outline(), (std::vector<std::string>{"load postEffect/cursorWave.sfx",
+                                                            "float wavesize=10",
+                                                            "float intensity=1",
+                                                            "pair center=0.5,0.5",
+                                                            "texture tex=window",
+                                                            "float time=1.1",
+                                                            "draw",
+                                                            "display",
+                                                            "texture tex=window",
+                                                            "float time=0.6",
+                                                            "draw",
+                                                            "display",
+                                                            "texture tex=window",
+                                                            "float time=0.1",
+                                                            "draw",
+                                                            "display",
+                                                            "texture tex=window",
+                                                            "float time=-0.4",
+                                                            "draw",
+                                                            "display"}));
 }
 
 TEST_F(effectWindowTest, waveAfterATwoSecondFrameShowsOneFrameAtMinusPointFour) {

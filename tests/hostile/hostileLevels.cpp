@@ -2,9 +2,7 @@
 
 namespace {
 
-std::string carreAt(int x, int y) {
-    return "<carre x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
-}
+std::string carreAt(int x, int y) { return "<carre x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>"; }
 
 }  // namespace
 
@@ -26,7 +24,8 @@ std::string hugeNumberLevel(std::size_t digits) {
 }
 
 std::string oneLongLineLevel(std::size_t bytes) {
-    std::string xml = "<plateau sizex=\"32\" sizey=\"32\" casex=\"8\" casey=\"8\"/><block>" + carreAt(1, 1) + "</block>";
+    std::string xml =
+        "<plateau sizex=\"32\" sizey=\"32\" casex=\"8\" casey=\"8\"/><block>" + carreAt(1, 1) + "</block>";
     const std::string decor = "<decor kind=\"tile\" x=\"1\" y=\"2\"><carre x=\"3\" y=\"3\"/></decor>";
     xml.reserve(bytes + decor.size());
     while (xml.size() < bytes) xml += decor;

@@ -24,7 +24,8 @@ sf::Image picture(const std::string& file) {
 }
 
 int alphaAtCellCentre(const sf::Image& image, int column, int row) {
-    return image.getPixel(static_cast<unsigned>(column * cell + cell / 2), static_cast<unsigned>(row * cell + cell / 2)).a;
+    return image.getPixel(static_cast<unsigned>(column * cell + cell / 2), static_cast<unsigned>(row * cell + cell / 2))
+        .a;
 }
 
 // The largest difference of any channel between the pixels of two cells, place for place.
@@ -32,9 +33,12 @@ int cellDifference(const sf::Image& image, int columnA, int rowA, int columnB, i
     int largest = 0;
     for (int y = 0; y < cell; ++y) {
         for (int x = 0; x < cell; ++x) {
-            const sf::Color a = image.getPixel(static_cast<unsigned>(columnA * cell + x), static_cast<unsigned>(rowA * cell + y));
-            const sf::Color b = image.getPixel(static_cast<unsigned>(columnB * cell + x), static_cast<unsigned>(rowB * cell + y));
-            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            const sf::Color a =
+                image.getPixel(static_cast<unsigned>(columnA * cell + x), static_cast<unsigned>(rowA * cell + y));
+            const sf::Color b =
+                image.getPixel(static_cast<unsigned>(columnB * cell + x), static_cast<unsigned>(rowB * cell + y));
+            largest =
+                std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
         }
     }
     return largest;

@@ -51,8 +51,7 @@ std::map<std::string, int> recordedMoves() {
         std::istringstream row(line.substr(1));
         std::string cell;
         while (std::getline(row, cell, '|')) cells.push_back(trimmed(cell));
-        if (cells.size() < 3 || cells[2].empty() ||
-            cells[2].find_first_not_of("0123456789") != std::string::npos)
+        if (cells.size() < 3 || cells[2].empty() || cells[2].find_first_not_of("0123456789") != std::string::npos)
             continue;
         moves[cells[0] + "/" + cells[1]] = std::stoi(cells[2]);
     }

@@ -44,12 +44,12 @@ TEST(doubleOfString, readsTheLongestNumberAtTheStart) {
         {"123456789012345678901234567890", 123456789012345678901234567890.0},
         {"4.94065645841246544e-324", std::numeric_limits<double>::denorm_min()},
     };
-    for (const parseCase& c : cases)
-        EXPECT_EQ(xml::doubleOfString(c.text), c.number) << "text: \"" << c.text << '"';
+    for (const parseCase& c : cases) EXPECT_EQ(xml::doubleOfString(c.text), c.number) << "text: \"" << c.text << '"';
 }
 
 TEST(doubleOfString, givesZeroWhenTheTextDoesNotStartWithANumber) {
-    for (const char* text : {"", "   ", "abc", "-", "+", ".", "-.", "e5", ".e5", "inf", "nan", "infinity", "--1", "+-1", "x1"})
+    for (const char* text :
+         {"", "   ", "abc", "-", "+", ".", "-.", "e5", ".e5", "inf", "nan", "infinity", "--1", "+-1", "x1"})
         EXPECT_EQ(xml::doubleOfString(text), 0.0) << "text: \"" << text << '"';
 }
 
@@ -105,8 +105,7 @@ TEST(stringOfDouble, writesSixSignificantDigitsWithAThreeDigitExponent) {
         {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
         {3.14159265, "3.14159"},
     };
-    for (const formatCase& c : cases)
-        EXPECT_EQ(xml::stringOfDouble(c.number), c.text) << "number: " << c.number;
+    for (const formatCase& c : cases) EXPECT_EQ(xml::stringOfDouble(c.number), c.text) << "number: " << c.number;
 }
 
 TEST(stringOfDouble, writesInfinitiesAndNanAsWords) {

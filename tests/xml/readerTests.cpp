@@ -27,7 +27,8 @@ void expectReads(const readCase* begin, const readCase* end) {
 
 TEST(xmlReader, buildsTheTree) {
     const readCase cases[] = {
-        {"<a w=32 h=32><b kind=one><c x=1 y=2/></b></a>", "_[a{w=\"32\" h=\"32\"}[b{kind=\"one\"}[c{x=\"1\" y=\"2\"}]]]"},
+        {"<a w=32 h=32><b kind=one><c x=1 y=2/></b></a>",
+         "_[a{w=\"32\" h=\"32\"}[b{kind=\"one\"}[c{x=\"1\" y=\"2\"}]]]"},
         {"<a w=\"32\" h=\"32\"><b kind=\"one\"><c x=\"1\" y=\"2\"/></b></a>",
          "_[a{w=\"32\" h=\"32\"}[b{kind=\"one\"}[c{x=\"1\" y=\"2\"}]]]"},
         {"<a/><b/>", "_[a b]"},
@@ -153,18 +154,15 @@ TEST(xmlReader, refusesBrokenDocumentsWithTheirMessage) {
 
 std::string nested(int depth, bool closed) {
     std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<n>";
+    for (int i = 0; i < depth; ++i) text += "<n>";
     if (closed)
-        for (int i = 0; i < depth; ++i)
-            text += "</n>";
+        for (int i = 0; i < depth; ++i) text += "</n>";
     return text;
 }
 
 TEST(xmlReader, acceptsNestingUpToTheLimit) {
     std::string expected = "_[";
-    for (int depth = 1; depth < xml::maxNestingDepth; ++depth)
-        expected += "n[";
+    for (int depth = 1; depth < xml::maxNestingDepth; ++depth) expected += "n[";
     expected += "n" + std::string(xml::maxNestingDepth, ']');
     EXPECT_EQ(readText(nested(xml::maxNestingDepth, true)), expected);
 }
@@ -236,16 +234,14 @@ TEST(xmlLoad, readsAPipeToItsEnd) {
     const std::string fifo = dir.file("pipe.xml");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string text = "<big>";
-    for (int i = 0; i < 10000; ++i)
-        text += "\n\t<e v=\"" + std::to_string(i) + "\"/>";
+    for (int i = 0; i < 10000; ++i) text += "\n\t<e v=\"" + std::to_string(i) + "\"/>";
     text += "\n</big>";
     // A reader that stops early must fail the test, not kill it with SIGPIPE.
     const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
     std::thread writer([&] {
         try {
             writeFile(fifo, text);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     });
     xml::item document;
     document.load(fifo);

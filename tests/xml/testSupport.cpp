@@ -33,8 +33,7 @@ std::string describe(const xml::item& element) {
 
 tempDir::tempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "xml_tests.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary directory");
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
     path = pattern;
 }
 
@@ -48,14 +47,12 @@ std::string tempDir::file(const std::string& name) const { return path + "/" + n
 void writeFile(const std::string& fileName, const std::string& bytes) {
     std::ofstream file(fileName, std::ios::binary);
     file << bytes;
-    if (!file)
-        throw std::runtime_error("cannot write " + fileName);
+    if (!file) throw std::runtime_error("cannot write " + fileName);
 }
 
 std::string readFile(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot read " + fileName);
+    if (!file) throw std::runtime_error("cannot read " + fileName);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -23,9 +23,7 @@ std::string saved(const xml::item& tree) {
     return readFile(dir.file("out.xml"));
 }
 
-TEST(xmlSave, emptyRootGivesAnEmptyFile) {
-    EXPECT_EQ(saved(root()), "");
-}
+TEST(xmlSave, emptyRootGivesAnEmptyFile) { EXPECT_EQ(saved(root()), ""); }
 
 TEST(xmlSave, rootSubItemsAreSeparatedByOneLineEndWithNoneAtTheEnd) {
     xml::item document = root();

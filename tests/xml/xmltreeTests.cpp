@@ -18,7 +18,8 @@ struct runResult {
 // Runs xmltree with the given shell-quoted arguments, catching both output streams.
 runResult runXmltree(const std::string& arguments) {
     tempDir dir;
-    const std::string command = "'" XMLTREE_PATH "' " + arguments + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
+    const std::string command =
+        "'" XMLTREE_PATH "' " + arguments + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
     const int raw = std::system(command.c_str());
     runResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

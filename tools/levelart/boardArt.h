@@ -14,9 +14,9 @@ canvas drawForeground(const levelScene& scene);
 // Sizes of the art, taken from the cell so small and large boards keep the same look.
 struct artMetrics {
     explicit artMetrics(const levelScene& scene);
-    float cell;       // the smaller cell side
-    float blockGap;   // space kept clear around a block, inside its squares
-    float blockRound; // rounding of a block's outer corners
+    float cell;        // the smaller cell side
+    float blockGap;    // space kept clear around a block, inside its squares
+    float blockRound;  // rounding of a block's outer corners
     float wallGap;
     float wallRound;
 };

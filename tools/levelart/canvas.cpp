@@ -4,7 +4,9 @@
 #include <cmath>
 
 canvas::canvas(int width, int height)
-    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
+    : w(std::max(width, 0)),
+      h(std::max(height, 0)),
+      pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {}
 
 void canvas::blend(int x, int y, rgba colour, float weight) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;

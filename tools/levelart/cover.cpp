@@ -58,7 +58,8 @@ levelScene motifScene(std::uint32_t seed, int tile, int cell) {
 }
 
 float cardDistance(float x, float y) {
-    return roundedRectDistance(x, y, coverSize * 0.5f, coverSize * 0.5f, coverSize * 0.5f - 7.f, coverSize * 0.5f - 7.f, 20.f);
+    return roundedRectDistance(x, y, coverSize * 0.5f, coverSize * 0.5f, coverSize * 0.5f - 7.f, coverSize * 0.5f - 7.f,
+                               20.f);
 }
 
 bool isDirectory(const std::string& path) {

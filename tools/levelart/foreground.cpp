@@ -82,7 +82,8 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
         float alpha = cover * opacity;
         if (ghost) {
             // A dashed rim: blocks of one group slide through each other.
-            const float band = coverage(std::fabs(p.distance + 1.1f) - 0.8f) * dash(px, py, std::max(4.f, m.cell * 0.25f));
+            const float band =
+                coverage(std::fabs(p.distance + 1.1f) - 0.8f) * dash(px, py, std::max(4.f, m.cell * 0.25f));
             c = mix(c, hexColour(0xffffff), band);
             alpha += (cover - alpha) * band * 0.9f;
         }

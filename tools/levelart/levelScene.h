@@ -13,8 +13,8 @@ struct pieceInfo {
     int width = 32;       // its squares' size: the cell size when the level file reached it
     int height = 32;
     bool movable = true;
-    int direction = 0;    // 0 any, 1 horizontal only, 2 vertical only
-    int group = -1;       // index of the pass-through group it shares with another block, or -1
+    int direction = 0;  // 0 any, 1 horizontal only, 2 vertical only
+    int group = -1;     // index of the pass-through group it shares with another block, or -1
     rgba colour;
 };
 

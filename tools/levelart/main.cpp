@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
             while (packDir.size() > 1 && packDir.back() == '/') packDir.pop_back();
             // Without a title the folder's name, which the browser shows, picks the colours.
             const std::size_t slash = packDir.find_last_of('/');
-            const std::string title = argc == 5 ? argv[4] : (slash == std::string::npos ? packDir : packDir.substr(slash + 1));
+            const std::string title =
+                argc == 5 ? argv[4] : (slash == std::string::npos ? packDir : packDir.substr(slash + 1));
             writeCover(packDir, title, std::cerr);
             return 0;
         }

@@ -12,19 +12,16 @@ const int vividCount = sizeof vivid / sizeof vivid[0];
 bool touching(const pieceInfo& a, const pieceInfo& b, int w, int h) {
     for (const auto& [ax, ay] : a.cells)
         for (const auto& [bx, by] : b.cells)
-            if (std::abs(static_cast<long long>(ax) - bx) <= w && std::abs(static_cast<long long>(ay) - by) <= h) return true;
+            if (std::abs(static_cast<long long>(ax) - bx) <= w && std::abs(static_cast<long long>(ay) - by) <= h)
+                return true;
     return false;
 }
 
 }  // namespace
 
-rgba stoneColour() {
-    return hexColour(0x59608c);
-}
+rgba stoneColour() { return hexColour(0x59608c); }
 
-rgba gateColour() {
-    return hexColour(0x9fb0ff);
-}
+rgba gateColour() { return hexColour(0x9fb0ff); }
 
 void assignColours(levelScene& scene) {
     std::vector<int> chosen(scene.pieces.size(), -1);
@@ -44,7 +41,8 @@ void assignColours(levelScene& scene) {
             bool clash = false;
             for (std::size_t j = 0; j < i && !clash; ++j)
                 clash = chosen[j] == candidate + (free ? vividCount : 0) &&
-                        touching(piece, scene.pieces[j], std::max(piece.width, scene.pieces[j].width), std::max(piece.height, scene.pieces[j].height));
+                        touching(piece, scene.pieces[j], std::max(piece.width, scene.pieces[j].width),
+                                 std::max(piece.height, scene.pieces[j].height));
             if (!clash) {
                 pick = candidate;
                 break;

@@ -6,9 +6,7 @@
 
 namespace {
 
-int floorDiv(float v, int size) {
-    return static_cast<int>(std::floor(v / static_cast<float>(size)));
-}
+int floorDiv(float v, int size) { return static_cast<int>(std::floor(v / static_cast<float>(size))); }
 
 }  // namespace
 
@@ -44,7 +42,8 @@ roundedPiece::roundedPiece(const cellCorners& cells, int cellWidth, int cellHeig
         for (int sy : {-1, 1}) {
             for (int sx : {-1, 1}) {
                 if (bend <= 0.f || !has(x + sx * w, y) || !has(x, y + sy * h) || has(x + sx * w, y + sy * h)) continue;
-                const float cornerX = static_cast<float>(sx > 0 ? x + w : x), cornerY = static_cast<float>(sy > 0 ? y + h : y);
+                const float cornerX = static_cast<float>(sx > 0 ? x + w : x),
+                            cornerY = static_cast<float>(sy > 0 ? y + h : y);
                 filletBuckets[{floorDiv(static_cast<float>(x), w), floorDiv(static_cast<float>(y), h)}].push_back(
                     static_cast<int>(fillets.size()));
                 fillets.push_back({cornerX - sx * clearance, cornerY - sy * clearance, static_cast<float>(sx),
@@ -74,9 +73,7 @@ roundedPiece::roundedPiece(const cellCorners& cells, int cellWidth, int cellHeig
     }
 }
 
-std::pair<int, int> roundedPiece::bucketOf(float x, float y) const {
-    return {floorDiv(x, w), floorDiv(y, h)};
-}
+std::pair<int, int> roundedPiece::bucketOf(float x, float y) const { return {floorDiv(x, w), floorDiv(y, h)}; }
 
 roundedPiece::probe roundedPiece::measure(float x, float y) const {
     const float far = static_cast<float>(std::min(w, h));

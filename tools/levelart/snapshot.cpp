@@ -11,7 +11,8 @@ void drawRoundedPicture(canvas& target, const canvas& picture, float left, float
     // Cut the picture to the box's aspect first, so the scaling below keeps it.
     const float aspect = width / height;
     int cutWidth = picture.width(), cutHeight = picture.height();
-    if (static_cast<float>(cutWidth) / cutHeight > aspect) cutWidth = std::max(1, static_cast<int>(std::lround(cutHeight * aspect)));
+    if (static_cast<float>(cutWidth) / cutHeight > aspect)
+        cutWidth = std::max(1, static_cast<int>(std::lround(cutHeight * aspect)));
     else cutHeight = std::max(1, static_cast<int>(std::lround(cutWidth / aspect)));
     canvas cut(cutWidth, cutHeight);
     const int offsetX = (picture.width() - cutWidth) / 2, offsetY = (picture.height() - cutHeight) / 2;
@@ -34,7 +35,8 @@ canvas drawSnapshot(const canvas& board) {
     canvas picture(snapshotWidth, snapshotHeight);
     if (board.width() == 0 || board.height() == 0) return picture;
     const float margin = 10.f;
-    const float scale = std::min((snapshotWidth - 2.f * margin) / board.width(), (snapshotHeight - 2.f * margin) / board.height());
+    const float scale =
+        std::min((snapshotWidth - 2.f * margin) / board.width(), (snapshotHeight - 2.f * margin) / board.height());
     const float width = std::max(1.f, std::round(board.width() * scale));
     const float height = std::max(1.f, std::round(board.height() * scale));
     const float left = std::round((snapshotWidth - width) * 0.5f), top = std::round((snapshotHeight - height) * 0.5f);

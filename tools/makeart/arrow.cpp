@@ -11,8 +11,7 @@ const vec2 centre{100.f, 100.f};
 const float radius = 54.f;
 
 // Lit from straight above, so the mirrored right arrow reads the same.
-void drawButton(canvas& c)
-{
+void drawButton(canvas& c) {
     const auto disc = [](float grow) {
         return mask::fromShape(size, size, [=](vec2 p) { return sdCircle(p, centre, radius + grow); });
     };
@@ -34,10 +33,10 @@ void drawButton(canvas& c)
                                                      {0.f, centre.y}, hexColour(0xffffff, 0.f)));
 }
 
-void drawArrowGlyph(canvas& c)
-{
+void drawArrowGlyph(canvas& c) {
     const float half = 6.5f;
-    const std::vector<vec2> head = {{centre.x + 2.f, centre.y - 22.f}, {centre.x - 20.f, centre.y}, {centre.x + 2.f, centre.y + 22.f}};
+    const std::vector<vec2> head = {
+        {centre.x + 2.f, centre.y - 22.f}, {centre.x - 20.f, centre.y}, {centre.x + 2.f, centre.y + 22.f}};
     const vec2 shaftFrom{centre.x - 18.f, centre.y};
     const vec2 shaftTo{centre.x + 22.f, centre.y};
     const auto arrow = [&](vec2 p) {
@@ -45,14 +44,13 @@ void drawArrowGlyph(canvas& c)
     };
     const mask shape = mask::fromShape(size, size, arrow);
     c.draw(shape.shifted(0, 3).blurred(4), solid(hexColour(0x0a1240)), 0.55f);
-    c.draw(shape, linearGradient({0.f, centre.y - 22.f}, hexColour(0xffffff), {0.f, centre.y + 22.f},
-                                 hexColour(0xdce8ff)));
+    c.draw(shape,
+           linearGradient({0.f, centre.y - 22.f}, hexColour(0xffffff), {0.f, centre.y + 22.f}, hexColour(0xdce8ff)));
 }
 
-} // namespace
+}  // namespace
 
-sf::Image drawArrow()
-{
+sf::Image drawArrow() {
     canvas c(size, size);
     drawButton(c);
     drawArrowGlyph(c);

@@ -12,37 +12,29 @@ const float lip = 3.f;     // visible thickness below the face
 
 using point = std::pair<int, int>;
 
-bool hasCell(const std::vector<cell>& cells, int column, int row)
-{
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const cell& c) { return c.column == column && c.row == row; });
+bool hasCell(const std::vector<cell>& cells, int column, int row) {
+    return std::any_of(cells.begin(), cells.end(), [&](const cell& c) { return c.column == column && c.row == row; });
 }
 
-vec2 inwardNormal(vec2 from, vec2 to)
-{
+vec2 inwardNormal(vec2 from, vec2 to) {
     const vec2 d = to - from;
     const float len = length(d);
     // Clockwise on screen (y down) keeps the inside on the right of travel.
     return {-d.y / len, d.x / len};
 }
 
-} // namespace
+}  // namespace
 
-std::vector<vec2> polyominoOutline(const std::vector<cell>& cells)
-{
+std::vector<vec2> polyominoOutline(const std::vector<cell>& cells) {
     // Every cell side without a neighbour is a boundary edge, oriented clockwise.
     std::map<point, point> next;
     for (const cell& c : cells) {
         const int x = c.column;
         const int y = c.row;
-        if (!hasCell(cells, x, y - 1))
-            next[{x, y}] = {x + 1, y};
-        if (!hasCell(cells, x + 1, y))
-            next[{x + 1, y}] = {x + 1, y + 1};
-        if (!hasCell(cells, x, y + 1))
-            next[{x + 1, y + 1}] = {x, y + 1};
-        if (!hasCell(cells, x - 1, y))
-            next[{x, y + 1}] = {x, y};
+        if (!hasCell(cells, x, y - 1)) next[{x, y}] = {x + 1, y};
+        if (!hasCell(cells, x + 1, y)) next[{x + 1, y}] = {x + 1, y + 1};
+        if (!hasCell(cells, x, y + 1)) next[{x + 1, y + 1}] = {x, y + 1};
+        if (!hasCell(cells, x - 1, y)) next[{x, y + 1}] = {x, y};
     }
     std::vector<point> loop;
     point at = next.begin()->first;
@@ -57,15 +49,14 @@ std::vector<vec2> polyominoOutline(const std::vector<cell>& cells)
         const point& a = loop[(i + loop.size() - 1) % loop.size()];
         const point& b = loop[i];
         const point& c = loop[(i + 1) % loop.size()];
-        const bool straight = (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
-        if (!straight)
-            outline.push_back({static_cast<float>(b.first), static_cast<float>(b.second)});
+        const bool straight =
+            (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
+        if (!straight) outline.push_back({static_cast<float>(b.first), static_cast<float>(b.second)});
     }
     return outline;
 }
 
-std::vector<vec2> insetOutline(const std::vector<vec2>& outline, float distance)
-{
+std::vector<vec2> insetOutline(const std::vector<vec2>& outline, float distance) {
     std::vector<vec2> moved;
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -81,17 +72,15 @@ std::vector<vec2> insetOutline(const std::vector<vec2>& outline, float distance)
 namespace {
 
 struct blockGeometry {
-    std::vector<vec2> core; // outline pulled in by gap + corner, in pixels
+    std::vector<vec2> core;  // outline pulled in by gap + corner, in pixels
     float top = 0.f;
     float bottom = 0.f;
 };
 
-blockGeometry geometryOf(const boardGrid& grid, const blockLook& block)
-{
+blockGeometry geometryOf(const boardGrid& grid, const blockLook& block) {
     blockGeometry g;
     const vec2 origin = grid.origin + block.offset;
-    for (const vec2& v : polyominoOutline(block.cells))
-        g.core.push_back(origin + v * grid.cellSize);
+    for (const vec2& v : polyominoOutline(block.cells)) g.core.push_back(origin + v * grid.cellSize);
     g.core = insetOutline(g.core, gap + corner);
     g.top = g.bottom = g.core.front().y;
     for (const vec2& v : g.core) {
@@ -103,23 +92,20 @@ blockGeometry geometryOf(const boardGrid& grid, const blockLook& block)
     return g;
 }
 
-mask bodyMask(const canvas& target, const blockGeometry& g, float grow = 0.f)
-{
+mask bodyMask(const canvas& target, const blockGeometry& g, float grow = 0.f) {
     return mask::fromShape(target.width(), target.height(),
                            [&](vec2 p) { return sdPolygon(p, g.core) - corner - grow; });
 }
 
-} // namespace
+}  // namespace
 
-void drawBlockShadow(canvas& target, const boardGrid& grid, const blockLook& block)
-{
+void drawBlockShadow(canvas& target, const boardGrid& grid, const blockLook& block) {
     const blockGeometry g = geometryOf(grid, block);
     const mask body = bodyMask(target, g);
     target.draw(body.shifted(2, 5).blurred(6), solid(hexColour(0x05060f)), 0.6f);
 }
 
-void drawBlock(canvas& target, const boardGrid& grid, const blockLook& block)
-{
+void drawBlock(canvas& target, const boardGrid& grid, const blockLook& block) {
     const blockGeometry g = geometryOf(grid, block);
     const mask body = bodyMask(target, g);
     const rgba base = block.colour;
@@ -130,9 +116,9 @@ void drawBlock(canvas& target, const boardGrid& grid, const blockLook& block)
     // The body is the block's thickness; the face sits on it, raised toward the top, so a
     // darker lip shows along the bottom edge as on a real tile.
     target.draw(body, solid(darker));
-    target.draw(mask::fromShape(target.width(), target.height(),
-                                [&](vec2 p) { return sdPolygon(p, g.core) - corner + 1.f; }),
-                solid(side));
+    target.draw(
+        mask::fromShape(target.width(), target.height(), [&](vec2 p) { return sdPolygon(p, g.core) - corner + 1.f; }),
+        solid(side));
     const mask face = mask::fromShape(target.width(), target.height(), [&](vec2 p) {
         return sdPolygon(p + vec2{0.f, lip}, g.core) - corner + 1.2f;
     });
@@ -145,8 +131,8 @@ void drawBlock(canvas& target, const boardGrid& grid, const blockLook& block)
     mask seamLights(target.width(), target.height());
     // A dark groove with a faint light line just past it, from a to b.
     const auto addSeam = [&](vec2 a, vec2 b, vec2 across) {
-        seams = seams.unionWith(mask::fromShape(target.width(), target.height(),
-                                                [&](vec2 p) { return sdCapsule(p, a, b, 0.6f); }));
+        seams = seams.unionWith(
+            mask::fromShape(target.width(), target.height(), [&](vec2 p) { return sdCapsule(p, a, b, 0.6f); }));
         seamLights = seamLights.unionWith(mask::fromShape(
             target.width(), target.height(), [&](vec2 p) { return sdCapsule(p, a + across, b + across, 0.5f); }));
     };

@@ -11,13 +11,13 @@ struct cell {
 
 // A polyomino drawn as one glossy rounded piece, like the blocks on a game board.
 struct blockLook {
-    std::vector<cell> cells; // edge-connected, no holes
+    std::vector<cell> cells;  // edge-connected, no holes
     rgba colour;
-    vec2 offset;             // pixel offset from the grid position, for a block caught mid-slide
+    vec2 offset;  // pixel offset from the grid position, for a block caught mid-slide
 };
 
 struct boardGrid {
-    vec2 origin;             // top-left corner of cell (0, 0)
+    vec2 origin;  // top-left corner of cell (0, 0)
     float cellSize = 32.f;
 };
 

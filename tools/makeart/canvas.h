@@ -42,5 +42,5 @@ public:
 private:
     int w;
     int h;
-    std::vector<rgba> pixels; // premultiplied while composing
+    std::vector<rgba> pixels;  // premultiplied while composing
 };

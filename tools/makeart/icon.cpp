@@ -2,8 +2,7 @@
 #include "pictures.h"
 
 // The desktop icon: a dark rounded tile with two glossy blocks, one about to slide home.
-sf::Image drawIcon()
-{
+sf::Image drawIcon() {
     const int size = 128;
     canvas c(size, size);
     const vec2 centre{size / 2.f, size / 2.f};
@@ -18,9 +17,7 @@ sf::Image drawIcon()
         {{{1, 2}, {2, 2}}, hexColour(0xff5d5d), {}},
         {{{2, 0}}, hexColour(0x3fa9ff), {}},
     };
-    for (const blockLook& b : blocks)
-        drawBlockShadow(c, grid, b);
-    for (const blockLook& b : blocks)
-        drawBlock(c, grid, b);
+    for (const blockLook& b : blocks) drawBlockShadow(c, grid, b);
+    for (const blockLook& b : blocks) drawBlock(c, grid, b);
     return c.toImage();
 }

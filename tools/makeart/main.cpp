@@ -7,18 +7,15 @@
 
 namespace {
 
-bool save(const sf::Image& image, const std::string& path)
-{
-    if (image.saveToFile(path))
-        return true;
+bool save(const sf::Image& image, const std::string& path) {
+    if (image.saveToFile(path)) return true;
     std::cerr << "makeart: cannot write " << path << '\n';
     return false;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: makeart <output folder> [font file]\n";
         return 2;
@@ -27,10 +24,9 @@ int main(int argc, char** argv)
     const std::string fontFile = argc == 3 ? argv[2] : MAKEART_DEFAULT_FONT;
     try {
         const fontRenderer font(fontFile);
-        const bool ok = save(drawSplash(font), folder + "/accueil.png") &&
-                        save(drawArrow(), folder + "/imgLeftCorner.png") &&
-                        save(drawSolvedMark(), folder + "/imgTerminated.png") &&
-                        save(drawIcon(), folder + "/orlam.png");
+        const bool ok =
+            save(drawSplash(font), folder + "/accueil.png") && save(drawArrow(), folder + "/imgLeftCorner.png") &&
+            save(drawSolvedMark(), folder + "/imgTerminated.png") && save(drawIcon(), folder + "/orlam.png");
         return ok ? 0 : 1;
     } catch (const char* message) {
         std::cerr << "makeart: " << message << ": " << fontFile << '\n';

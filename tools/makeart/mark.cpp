@@ -8,12 +8,11 @@ namespace {
 const int width = 32;
 const int height = 36;
 
-} // namespace
+}  // namespace
 
 // A green tick level with the letters of a 32-pixel level name: text at that size has its
 // baseline 32 pixels below the line top, so the tick sits low in its picture.
-sf::Image drawSolvedMark()
-{
+sf::Image drawSolvedMark() {
     canvas c(width, height);
     const std::vector<vec2> tick = {{6.5f, 22.f}, {13.f, 28.5f}, {26.5f, 12.f}};
     const auto stroke = [&](float grow) {

@@ -9,16 +9,14 @@ namespace {
 const int width = 397;
 const int height = 264;
 
-void drawBackground(canvas& c)
-{
+void drawBackground(canvas& c) {
     c.fill(linearGradient({0.f, 0.f}, hexColour(0x262d72), {width * 0.6f, static_cast<float>(height)},
                           hexColour(0x0b0e29)));
     // A soft light behind the title.
     c.fill(radialGradient({width * 0.5f, 92.f}, 210.f, hexColour(0x5a6ee0, 0.38f), hexColour(0x5a6ee0, 0.f)));
 }
 
-void drawGrid(canvas& c, const boardGrid& grid)
-{
+void drawGrid(canvas& c, const boardGrid& grid) {
     const mask lines = mask::fromShape(width, height, [&](vec2 p) {
         const vec2 local = p - grid.origin;
         const float fx = std::fabs(local.x - grid.cellSize * std::round(local.x / grid.cellSize));
@@ -29,23 +27,24 @@ void drawGrid(canvas& c, const boardGrid& grid)
     c.draw(lines, [](vec2 p) { return withAlpha(hexColour(0xc8d0ff), 0.11f * smoothStep(60.f, 200.f, p.y)); });
 }
 
-void drawTarget(canvas& c, const boardGrid& grid, cell at)
-{
+void drawTarget(canvas& c, const boardGrid& grid, cell at) {
     const vec2 centre = grid.origin + vec2{(at.column + 0.5f) * grid.cellSize, (at.row + 0.5f) * grid.cellSize};
     const float half = grid.cellSize * 0.5f - 4.f;
     const mask ring = mask::fromShape(width, height, [&](vec2 p) {
         return std::fabs(sdRoundBox(p, centre, {half, half}, 5.f)) - 0.9f;
     });
     const rgba glow = hexColour(0x8fffd2);
-    c.draw(mask::fromShape(width, height, [&](vec2 p) { return sdRoundBox(p, centre, {half, half}, 5.f); }),
+    c.draw(mask::fromShape(width, height,
+                           [&](vec2 p) {
+                               return sdRoundBox(p, centre, {half, half}, 5.f);
+                           }),
            solid(glow), 0.08f);
     c.draw(ring.blurred(4), solid(glow), 0.45f);
     c.draw(ring, solid(glow), 0.8f);
 }
 
 // Speed lines trailing a block that is being dragged to the right.
-void drawMotion(canvas& c, vec2 tail, float lengthPx)
-{
+void drawMotion(canvas& c, vec2 tail, float lengthPx) {
     const float rows[] = {-9.f, 0.f, 9.f};
     const float lengths[] = {0.6f, 1.f, 0.75f};
     for (int i = 0; i < 3; ++i) {
@@ -56,18 +55,16 @@ void drawMotion(canvas& c, vec2 tail, float lengthPx)
     }
 }
 
-void drawFrame(canvas& c)
-{
+void drawFrame(canvas& c) {
     const vec2 centre{width * 0.5f, height * 0.5f};
     const vec2 half{width * 0.5f - 0.5f, height * 0.5f - 0.5f};
-    const mask edge = mask::fromShape(width, height,
-                                      [&](vec2 p) { return std::fabs(sdRoundBox(p, centre, half, 0.f)) - 0.5f; });
+    const mask edge =
+        mask::fromShape(width, height, [&](vec2 p) { return std::fabs(sdRoundBox(p, centre, half, 0.f)) - 0.5f; });
     c.draw(edge, linearGradient({0.f, 0.f}, hexColour(0xaab6ff, 0.35f), {0.f, static_cast<float>(height)},
                                 hexColour(0xaab6ff, 0.12f)));
 }
 
-void drawTitle(canvas& c, const fontRenderer& font)
-{
+void drawTitle(canvas& c, const fontRenderer& font) {
     const std::string presenter = "TOLVRIN PRESENTS";
     const int presenterSize = 13;
     const float presenterTracking = 3.f;
@@ -87,10 +84,9 @@ void drawTitle(canvas& c, const fontRenderer& font)
     c.draw(titleMask, linearGradient({0.f, top}, hexColour(0xffffff), {0.f, baseline}, hexColour(0xffd77a)));
 }
 
-} // namespace
+}  // namespace
 
-sf::Image drawSplash(const fontRenderer& font)
-{
+sf::Image drawSplash(const fontRenderer& font) {
     canvas c(width, height);
     const boardGrid grid{{6.5f, 4.f}, 32.f};
     drawBackground(c);
@@ -107,13 +103,10 @@ sf::Image drawSplash(const fontRenderer& font)
         {{{10, -1}, {11, -1}, {11, 0}}, hexColour(0x3fa9ff), {}},
         {{{0, -1}, {0, 0}}, hexColour(0xff5d5d), {}},
     };
-    for (int column = 6; column <= 8; ++column)
-        drawTarget(c, grid, {column, 5});
-    for (const blockLook& b : blocks)
-        drawBlockShadow(c, grid, b);
+    for (int column = 6; column <= 8; ++column) drawTarget(c, grid, {column, 5});
+    for (const blockLook& b : blocks) drawBlockShadow(c, grid, b);
     drawMotion(c, grid.origin + vec2{2 * grid.cellSize + 8.f, 5.5f * grid.cellSize - 1.5f}, 34.f);
-    for (const blockLook& b : blocks)
-        drawBlock(c, grid, b);
+    for (const blockLook& b : blocks) drawBlock(c, grid, b);
     drawTitle(c, font);
     drawFrame(c);
     return c.toImage();

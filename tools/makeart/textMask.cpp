@@ -6,18 +6,15 @@
 
 #include <cmath>
 
-fontRenderer::fontRenderer(const std::string& fontFile)
-{
-    if (FT_Init_FreeType(&library) != 0)
-        throw "cannot start FreeType";
+fontRenderer::fontRenderer(const std::string& fontFile) {
+    if (FT_Init_FreeType(&library) != 0) throw "cannot start FreeType";
     if (FT_New_Face(library, fontFile.c_str(), 0, &face) != 0) {
         FT_Done_FreeType(library);
         throw "cannot read the font";
     }
 }
 
-fontRenderer::~fontRenderer()
-{
+fontRenderer::~fontRenderer() {
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
@@ -26,8 +23,7 @@ namespace {
 
 // Walks the line glyph by glyph, calling `visit(glyphIndex, penX)` with kerning applied.
 template <typename Visit>
-float layOut(FT_Face face, const std::string& text, int pixelSize, float tracking, Visit visit)
-{
+float layOut(FT_Face face, const std::string& text, int pixelSize, float tracking, Visit visit) {
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
     float pen = 0.f;
     FT_UInt previous = 0;
@@ -41,30 +37,26 @@ float layOut(FT_Face face, const std::string& text, int pixelSize, float trackin
         visit(glyph, pen);
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING);
         pen += face->glyph->linearHoriAdvance / 65536.f;
-        if (i + 1 < text.size())
-            pen += tracking;
+        if (i + 1 < text.size()) pen += tracking;
         previous = glyph;
     }
     return pen;
 }
 
-} // namespace
+}  // namespace
 
-float fontRenderer::measure(const std::string& text, int pixelSize, float tracking) const
-{
+float fontRenderer::measure(const std::string& text, int pixelSize, float tracking) const {
     return layOut(face, text, pixelSize, tracking, [](FT_UInt, float) {});
 }
 
-float fontRenderer::capHeight(int pixelSize) const
-{
+float fontRenderer::capHeight(int pixelSize) const {
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
     FT_Load_Char(face, 'H', FT_LOAD_NO_HINTING);
     return face->glyph->metrics.horiBearingY / 64.f;
 }
 
 mask fontRenderer::render(int width, int height, const std::string& text, int pixelSize, vec2 penStart,
-                          float tracking) const
-{
+                          float tracking) const {
     mask out(width, height);
     layOut(face, text, pixelSize, tracking, [&](FT_UInt glyph, float pen) {
         const float x = penStart.x + pen;
@@ -82,8 +74,7 @@ mask fontRenderer::render(int width, int height, const std::string& text, int pi
             for (unsigned col = 0; col < bitmap.width; ++col) {
                 const int px = left + static_cast<int>(col);
                 const int py = top + static_cast<int>(row);
-                if (px < 0 || py < 0 || px >= width || py >= height)
-                    continue;
+                if (px < 0 || py < 0 || px >= width || py >= height) continue;
                 const float value = bitmap.buffer[row * bitmap.pitch + col] / 255.f;
                 out.set(px, py, std::max(out.at(px, py), value));
             }

@@ -16,8 +16,9 @@ cellLevel snapToCells(niveau& level) {
         cb.solidity = b.solidity;
         for (const carre& c : b.carres) {
             if (c.sizex != level.sizex || c.sizey != level.sizey)
-                throw std::string("error: a square is not one cell of the board (a \"plateau\" element "
-                                  "after a block gives its squares another size); the solver needs whole cells");
+                throw std::string(
+                    "error: a square is not one cell of the board (a \"plateau\" element "
+                    "after a block gives its squares another size); the solver needs whole cells");
             cb.squares.push_back({c.x / level.sizex, c.y / level.sizey});
             std::vector<cell> targets;
             for (const position& p : c.possibleEndPositions) targets.push_back({p.x, p.y});

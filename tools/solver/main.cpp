@@ -76,7 +76,8 @@ int main(int argc, char* argv[]) {
         std::cout << "drags: " << drags.size() << '\n';
         for (const drag& d : drags) printDrag(std::cout, d);
         std::cout << "states: " << result.states << '\n';
-        if (result.leftBoard) std::cout << "note: blocks can leave the board; a border of fixed squares keeps them on it\n";
+        if (result.leftBoard)
+            std::cout << "note: blocks can leave the board; a border of fixed squares keeps them on it\n";
     }
 
     replayResult played;

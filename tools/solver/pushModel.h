@@ -61,10 +61,10 @@ private:
     struct modelBlock {
         bool movable;
         int direction;
-        std::vector<cell> squares;     // relative to the first square
-        std::uint64_t collidesWith;    // blocks this one runs into
-        std::uint64_t laterMovable;    // movable blocks after this one in the list
-        std::vector<bool> goodAnchors; // window cells of the first square where it is on target
+        std::vector<cell> squares;      // relative to the first square
+        std::uint64_t collidesWith;     // blocks this one runs into
+        std::uint64_t laterMovable;     // movable blocks after this one in the list
+        std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
         bool hasTargets;
     };
     int index(int x, int y) const { return y * width + x; }

@@ -174,9 +174,7 @@ replayResult replay(const std::string& levelDir, const cellLevel& cells, const s
         }
     }
     result.frames = play.frames;
-    if (play.game.won)
-        result.outcome = replayResult::kind::won;
-    else
-        result.problem = "the game did not count the level as won after the last drag";
+    if (play.game.won) result.outcome = replayResult::kind::won;
+    else result.problem = "the game did not count the level as won after the last drag";
     return result;
 }

@@ -98,12 +98,10 @@ searchResult solve(const cellLevel& level, long long maxStates) {
     }
     for (int b = 0; b < model.blockCount(); ++b) {
         if (model.canEverBeGood(b)) continue;
-        if (!level.blocks[b].movable)
-            result.reason = blockName(b) + " is fixed and does not stand on its targets";
+        if (!level.blocks[b].movable) result.reason = blockName(b) + " is fixed and does not stand on its targets";
         else if (axisCode(level.blocks[b].direction) != 0)
             result.reason = blockName(b) + " can never stand on its targets along the one axis it may move on";
-        else
-            result.reason = blockName(b) + " can never have all its squares on their targets at once";
+        else result.reason = blockName(b) + " can never have all its squares on their targets at once";
         return result;
     }
 
@@ -220,7 +218,7 @@ searchResult solve(const cellLevel& level, long long maxStates) {
                         std::to_string(pushModel::margin) + " cells beyond it were not tried";
         return result;
     }
-    result.reason = "no sequence of moves puts every square on a target (" + std::to_string(result.states) +
-                    " positions tried)";
+    result.reason =
+        "no sequence of moves puts every square on a target (" + std::to_string(result.states) + " positions tried)";
     return result;
 }

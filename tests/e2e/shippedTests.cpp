@@ -56,7 +56,14 @@ std::vector<solverDrag> solve(const std::string& levelDir) {
         char way[16] = {0};
         if (std::sscanf(line, "block %d (cell %d,%d): %15s %d", &block, &column, &row, way, &cells) != 5) continue;
         std::string w = way;
-        drags.push_back({column, row, w == "right" ? 1 : w == "left" ? -1 : 0, w == "down" ? 1 : w == "up" ? -1 : 0, cells});
+        drags.push_back({column, row,
+                         w == "right"  ? 1
+                         : w == "left" ? -1
+                                       : 0,
+                         w == "down" ? 1
+                         : w == "up" ? -1
+                                     : 0,
+                         cells});
     }
     pclose(out);
     return drags;
@@ -82,12 +89,14 @@ struct shippedGame : ::testing::Test {
     std::string settled(const shownWindow& window, int left, int top, int width, int height) {
         std::string last, now;
         int same = 0;
-        waitUntil([&] {
-            now = screen.region(window, left, top, width, height);
-            same = now == last ? same + 1 : 0;
-            last = now;
-            return same >= 12;
-        }, 20);
+        waitUntil(
+            [&] {
+                now = screen.region(window, left, top, width, height);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 12;
+            },
+            20);
         return now;
     }
 

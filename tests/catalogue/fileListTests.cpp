@@ -103,9 +103,8 @@ TEST(isGoodDirectoryTest, rejectsAnyNameHoldingADot) {
         const char* name;
         bool good;
     } cases[] = {
-        {"test", true},     {"Tessarin", true},    {"pack 1", true},   {"level.old", false},
-        {"x.y", false},     {".", false},          {"..", false},      {".hidden", false},
-        {"end.", false},    {"cover.png", false},  {"level.xml", false},
+        {"test", true}, {"Tessarin", true}, {"pack 1", true}, {"level.old", false}, {"x.y", false},       {".", false},
+        {"..", false},  {".hidden", false}, {"end.", false},  {"cover.png", false}, {"level.xml", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isGoodDirectory(c.name), c.good) << c.name;
 }
@@ -116,18 +115,17 @@ TEST(orderTest, namesCompareAsUnsignedBytes) {
         const char* second;
         bool less;
     } cases[] = {
-        {"pack1", "pack2", true},
-        {"pack2", "pack1", false},
-        {"pack1", "pack1", false},
-        {"pack", "pack10", true},      // a prefix is less
-        {"pack10", "pack2", true},     // not numeric-aware
-        {"Pack3", "pack10", true},     // case-sensitive: capitals first
-        {"z", "\xc3\xa9t\xc3\xa9", true},  // bytes above 127 come after ASCII
+        {"pack1", "pack2", true},          {"pack2", "pack1", false},
+        {"pack1", "pack1", false},         {"pack", "pack10", true},  // a prefix is less
+        {"pack10", "pack2", true},                                    // not numeric-aware
+        {"Pack3", "pack10", true},                                    // case-sensitive: capitals first
+        {"z", "\xc3\xa9t\xc3\xa9", true},                             // bytes above 127 come after ASCII
         {"\xc3\xa9t\xc3\xa9", "z", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(level("level/p/" + std::string(c.first), c.first) < level("level/p/" + std::string(c.second), c.second),
-                  c.less)
+        EXPECT_EQ(
+            level("level/p/" + std::string(c.first), c.first) < level("level/p/" + std::string(c.second), c.second),
+            c.less)
             << c.first << " < " << c.second;
         EXPECT_EQ(pack("nowhere", c.first) < pack("nowhere", c.second), c.less) << c.first << " < " << c.second;
     }

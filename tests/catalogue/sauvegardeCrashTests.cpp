@@ -15,9 +15,7 @@ const std::string record = "sav/terminatedLevel.sav";
 const std::string seed = "level/seed/A\nlevel/seed/B\n";
 const int writesPerChild = 4000;
 
-std::string solvedPath(int index) {
-    return "level/crash/" + std::to_string(index);
-}
+std::string solvedPath(int index) { return "level/crash/" + std::to_string(index); }
 
 // Solves level after level, each write rewriting an ever longer record, until killed.
 [[noreturn]] void solveUntilKilled() {

@@ -19,11 +19,12 @@ void solidPicture(const std::string& path, unsigned width, unsigned height, sf::
 // one-move level and a broken one, and "beta" (blue cover).
 std::string makeDataTree() {
     std::string dir = makeTempFolder("orlamGame");
-    for (const char* part : {"img", "font", "postEffect"}) copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
+    for (const char* part : {"img", "font", "postEffect"})
+        copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
     copyTree(DATA_DIR "/sav", dir + "/sav");
     writeText(dir + "/sav/terminatedLevel.sav", "");
-    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/one", "/level/alpha/twisted", "/level/beta",
-                               "/level/beta/two"})
+    for (const char* folder :
+         {"/level", "/level/alpha", "/level/alpha/one", "/level/alpha/twisted", "/level/beta", "/level/beta/two"})
         makeFolder(dir + folder);
     solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
     solidPicture(dir + "/level/beta/cover.png", 200, 200, sf::Color(0, 0, 200));

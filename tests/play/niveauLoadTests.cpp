@@ -62,9 +62,16 @@ TEST(load, defaultsWithoutAPlateau) {
 }
 
 TEST(load, squarePositionsAreTruncatedAfterTheProduct) {
-    struct Case { std::string plateau, x; int pixel; } cases[] = {
-        {"", "1.5", 48}, {"<plateau sizex=\"10\"/>", "0.99", 9}, {"<plateau sizex=\"10\"/>", "-0.99", -9},
-        {"", "-0", 0}, {"", "2px", 64}, {"", "abc", 0},
+    struct Case {
+        std::string plateau, x;
+        int pixel;
+    } cases[] = {
+        {"", "1.5", 48},
+        {"<plateau sizex=\"10\"/>", "0.99", 9},
+        {"<plateau sizex=\"10\"/>", "-0.99", -9},
+        {"", "-0", 0},
+        {"", "2px", 64},
+        {"", "abc", 0},
     };
     for (const Case& c : cases) {
         levelDir dir(c.plateau + "<block><carre x=\"" + c.x + "\"/></block>");
@@ -76,10 +83,19 @@ TEST(load, squarePositionsAreTruncatedAfterTheProduct) {
 }
 
 TEST(load, effectKeywordsDependOnTheElement) {
-    struct Case { std::string element, keyword; int number; } cases[] = {
-        {"winEffect", "NONE", 0}, {"winEffect", "cursorWave", 1}, {"winEffect", "progressiveBlur", 0},
-        {"winEffect", "flip3d", 0}, {"escapeEffect", "NONE", 0}, {"escapeEffect", "cursorWave", 1},
-        {"escapeEffect", "progressiveBlur", 2}, {"escapeEffect", "flip3d", 3}, {"escapeEffect", "Flip3d", 0},
+    struct Case {
+        std::string element, keyword;
+        int number;
+    } cases[] = {
+        {"winEffect", "NONE", 0},
+        {"winEffect", "cursorWave", 1},
+        {"winEffect", "progressiveBlur", 0},
+        {"winEffect", "flip3d", 0},
+        {"escapeEffect", "NONE", 0},
+        {"escapeEffect", "cursorWave", 1},
+        {"escapeEffect", "progressiveBlur", 2},
+        {"escapeEffect", "flip3d", 3},
+        {"escapeEffect", "Flip3d", 0},
     };
     for (const Case& c : cases) {
         levelDir dir("<" + c.element + " predefined=\"" + c.keyword + "\"/>");
@@ -138,8 +154,9 @@ TEST(load, targetsAndIgnoredElements) {
 }
 
 TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
-    levelDir dir("<block><carre x=\"1\" y=\"2\"/></block><plateau sizex=\"20\" sizey=\"16\" casex=\"6\" casey=\"5\"/>"
-                 "<block><carre x=\"1\" y=\"2\"/></block>");
+    levelDir dir(
+        "<block><carre x=\"1\" y=\"2\"/></block><plateau sizex=\"20\" sizey=\"16\" casex=\"6\" casey=\"5\"/>"
+        "<block><carre x=\"1\" y=\"2\"/></block>");
     niveau level;
     level.load(dir.path);
     EXPECT_EQ(level.sizex, 20);
@@ -152,8 +169,9 @@ TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
 }
 
 TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
-    levelDir dir("<background src=\"a.png\"/><block><carre x=\"1\"/></block><background src=\"b.png\"/>"
-                 "<foreground src=\"front.png\"/>");
+    levelDir dir(
+        "<background src=\"a.png\"/><block><carre x=\"1\"/></block><background src=\"b.png\"/>"
+        "<foreground src=\"front.png\"/>");
     sf::Image a, b, front;
     a.create(64, 32, sf::Color::Red);
     b.create(64, 32, sf::Color::Green);
@@ -188,7 +206,10 @@ TEST(load, readerFailuresPassThroughAndLeaveTheLevelAsConstructed) {
 }
 
 TEST(load, boardsThatCannotBePlayedAreRefused) {
-    struct Case { std::string xml; bool refused; } cases[] = {
+    struct Case {
+        std::string xml;
+        bool refused;
+    } cases[] = {
         {"<plateau sizex=\"0\"/>", true},
         {"<plateau sizey=\"-4\"/>", true},
         {"<plateau casex=\"-5\"/>", true},

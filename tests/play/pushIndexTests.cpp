@@ -95,10 +95,8 @@ void referenceFrame(niveau& level, int mx, int my) {
         if (locked) (horizontal ? dy : dx) = 0;
         if (dx == 0 && dy == 0) return;
         int stepX = 0, stepY = 0;
-        if (std::abs(dx) > std::abs(dy))
-            stepX = dx > 0 ? 1 : -1;
-        else
-            stepY = dy > 0 ? 1 : -1;
+        if (std::abs(dx) > std::abs(dy)) stepX = dx > 0 ? 1 : -1;
+        else stepY = dy > 0 ? 1 : -1;
         for (block& b : level.blocks) b.savePosition();
         if (level.tryMovement(*level.selectedBlock, stepX, stepY)) {
             level.anchorX += stepX;
@@ -132,7 +130,8 @@ TEST(pushIndex, framesFollowTheirStepsAsFilingAnewAtEveryStepWould) {
                 played.frame(false, 0, 0);
                 continue;
             }
-            reference.level.selectedBlock = &*std::next(reference.level.blocks.begin(),
+            reference.level.selectedBlock = &*std::next(
+                reference.level.blocks.begin(),
                 std::distance(played.level.blocks.begin(),
                               std::find_if(played.level.blocks.begin(), played.level.blocks.end(),
                                            [&](const block& x) { return &x == played.level.selectedBlock; })));

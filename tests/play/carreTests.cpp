@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 TEST(carreAlignAux, snapsToNearestLineAndNegativesTowardZero) {
-    struct Case { int v; float expected; } cases[] = {
+    struct Case {
+        int v;
+        float expected;
+    } cases[] = {
         {0, 0}, {16, 0}, {17, 32}, {48, 32}, {49, 64}, {64, 64}, {-20, 0}, {-40, -32}, {-50, -32}, {-63, -32},
     };
     for (const Case& c : cases) EXPECT_EQ(carreAlignAux(c.v, 32), c.expected) << "v=" << c.v;
@@ -22,13 +25,14 @@ TEST(carre, alignUsesTheGivenCellSizeNotItsOwn) {
 }
 
 TEST(carre, collisionNeedsAnOverlapOnBothAxes) {
-    struct Case { int ax, ay, bx, by; bool collides; } cases[] = {
-        {0, 0, 32, 0, false},  // touching along an edge
-        {0, 0, 31, 0, true},   // one pixel of overlap
-        {0, 0, 32, 32, false}, // touching at a corner
-        {0, 0, 31, 31, true},
-        {0, 0, 0, -32, false},
-        {0, 0, 0, -31, true},
+    struct Case {
+        int ax, ay, bx, by;
+        bool collides;
+    } cases[] = {
+        {0, 0, 32, 0, false},   // touching along an edge
+        {0, 0, 31, 0, true},    // one pixel of overlap
+        {0, 0, 32, 32, false},  // touching at a corner
+        {0, 0, 31, 31, true},  {0, 0, 0, -32, false}, {0, 0, 0, -31, true},
     };
     for (const Case& c : cases) {
         carre a(c.ax, c.ay, 32, 32), b(c.bx, c.by, 32, 32);
@@ -43,8 +47,12 @@ TEST(carre, collisionNeedsAnOverlapOnBothAxes) {
 
 TEST(carre, mouseOnExcludesEveryEdge) {
     carre c(64, 64, 32, 32);
-    struct Case { int mx, my; bool on; } cases[] = {
-        {64, 70, false}, {65, 70, true}, {95, 95, true}, {96, 70, false}, {70, 64, false}, {70, 96, false}, {70, 65, true},
+    struct Case {
+        int mx, my;
+        bool on;
+    } cases[] = {
+        {64, 70, false}, {65, 70, true},  {95, 95, true}, {96, 70, false},
+        {70, 64, false}, {70, 96, false}, {70, 65, true},
     };
     for (const Case& k : cases) EXPECT_EQ(c.mouseOn(k.mx, k.my), k.on) << k.mx << "," << k.my;
 }
@@ -55,7 +63,10 @@ TEST(carre, goodOnlyOnOneOfItsTargetsOrWithoutTargets) {
 
     carre c(0, 0, 32, 32);
     c.addPossibleEndPosition(position(2, 1));
-    struct Case { int x, y; bool good; } cases[] = {{64, 32, true}, {0, 0, false}, {65, 32, false}, {64, 33, false}, {32, 64, false}};
+    struct Case {
+        int x, y;
+        bool good;
+    } cases[] = {{64, 32, true}, {0, 0, false}, {65, 32, false}, {64, 33, false}, {32, 64, false}};
     for (const Case& k : cases) {
         c.x = k.x;
         c.y = k.y;

@@ -48,9 +48,7 @@ struct readCase {
     lines expected;
 };
 
-void PrintTo(const readCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const readCase& c, std::ostream* out) { *out << c.what; }
 
 class sauvegardeReadTest : public sauvegardeTest, public ::testing::WithParamInterface<readCase> {};
 
@@ -67,8 +65,7 @@ TEST_P(sauvegardeReadTest, initReplacesTheListWithTheFileLines) {
 INSTANTIATE_TEST_SUITE_P(
     lineEnds, sauvegardeReadTest,
     ::testing::Values(
-        readCase{"emptyFile", "", {}},
-        readCase{"lineFeeds", "level/a/x\nlevel/b/y\n", {"level/a/x", "level/b/y"}},
+        readCase{"emptyFile", "", {}}, readCase{"lineFeeds", "level/a/x\nlevel/b/y\n", {"level/a/x", "level/b/y"}},
         readCase{"noFinalLineEnd", "level/a/x\nlevel/b/y", {"level/a/x", "level/b/y"}},
         readCase{"carriageReturnLineFeeds", "level/a/x\r\nlevel/b/y\r\n", {"level/a/x", "level/b/y"}},
         readCase{"mixedLineEnds", "level/a/x\r\nlevel/b/y\nlevel/c/z", {"level/a/x", "level/b/y", "level/c/z"}},
@@ -100,9 +97,7 @@ struct matchCase {
     bool expected;
 };
 
-void PrintTo(const matchCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const matchCase& c, std::ostream* out) { *out << c.what; }
 
 class sauvegardeMatchTest : public sauvegardeTest, public ::testing::WithParamInterface<matchCase> {};
 
@@ -111,20 +106,18 @@ TEST_P(sauvegardeMatchTest, isTerminatedComparesWholeBytes) {
     EXPECT_EQ(sauvegarde::isTerminated(GetParam().query), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    paths, sauvegardeMatchTest,
-    ::testing::Values(
-        matchCase{"exact", "level/pack1/Tessarin", true},
-        matchCase{"laterEntry", "level/pack2/Orbe", true},
-        matchCase{"emptyEntry", "", true},
-        matchCase{"letterCase", "level/pack1/tessarin", false},
-        matchCase{"trailingSeparator", "level/pack1/Tessarin/", false},
-        matchCase{"doubledSeparator", "level//pack1/Tessarin", false},
-        matchCase{"prefixOnly", "level/pack1/Tessari", false},
-        matchCase{"longer", "level/pack1/Tessarin2", false},
-        matchCase{"dotSegment", "./level/pack1/Tessarin", false},
-        matchCase{"trailingCarriageReturn", "level/pack1/Tessarin\r", false}),
-    [](const ::testing::TestParamInfo<matchCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(paths, sauvegardeMatchTest,
+                         ::testing::Values(matchCase{"exact", "level/pack1/Tessarin", true},
+                                           matchCase{"laterEntry", "level/pack2/Orbe", true},
+                                           matchCase{"emptyEntry", "", true},
+                                           matchCase{"letterCase", "level/pack1/tessarin", false},
+                                           matchCase{"trailingSeparator", "level/pack1/Tessarin/", false},
+                                           matchCase{"doubledSeparator", "level//pack1/Tessarin", false},
+                                           matchCase{"prefixOnly", "level/pack1/Tessari", false},
+                                           matchCase{"longer", "level/pack1/Tessarin2", false},
+                                           matchCase{"dotSegment", "./level/pack1/Tessarin", false},
+                                           matchCase{"trailingCarriageReturn", "level/pack1/Tessarin\r", false}),
+                         [](const ::testing::TestParamInfo<matchCase>& info) { return std::string(info.param.what); });
 
 TEST_F(sauvegardeTest, isTerminatedOnAnEmptyListIsFalse) {
     EXPECT_FALSE(sauvegarde::isTerminated(""));

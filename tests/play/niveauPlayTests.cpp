@@ -109,7 +109,10 @@ TEST(play, sameSolidityBlocksPassThroughAndTheLaterOneIsPicked) {
 }
 
 TEST(play, releaseSnapsEveryBlockToTheNearestLine) {
-    struct Case { int dx; int snapped; } cases[] = {{16, 32}, {17, 64}, {-15, 32}, {-16, 0}};
+    struct Case {
+        int dx;
+        int snapped;
+    } cases[] = {{16, 32}, {17, 64}, {-15, 32}, {-16, 0}};
     for (const Case& c : cases) {
         levelBuilder l;
         block& b = l.add({{1, 1}});

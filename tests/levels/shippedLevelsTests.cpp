@@ -47,10 +47,8 @@ TEST(shippedLevels, everyLevelIsSolvedInItsRecordedMovesAndTheReplayWins) {
             continue;
         }
         auto recorded = table.find(l.pack + "/" + l.name);
-        if (recorded == table.end())
-            ADD_FAILURE() << "docs/levels.md has no row for this level";
-        else
-            EXPECT_EQ(static_cast<int>(result.moves.size()), recorded->second);
+        if (recorded == table.end()) ADD_FAILURE() << "docs/levels.md has no row for this level";
+        else EXPECT_EQ(static_cast<int>(result.moves.size()), recorded->second);
         EXPECT_FALSE(result.leftBoard) << "blocks can leave the board: a border of fixed squares is missing";
 
         replayResult played = replay(l.dir(), cells, result.moves);

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         statusCase{"covered", "", 0, "moves: 2\ndrags: 2\nblock 3 (cell 1,1): right 1\nblock 2 (cell 1,1): right 1\n"},
         // A block still held may go on under a later block of its group, turning there: three moves
         // in one hold, where pressing again would need the other block moved away first.
-        statusCase{"turnUnderGhost", "", 0, "moves: 3\ndrags: 2\nblock 2 (cell 1,1): right 2\nblock 2 (cell 3,1): down 1\n"},
+        statusCase{"turnUnderGhost", "", 0,
+                   "moves: 3\ndrags: 2\nblock 2 (cell 1,1): right 2\nblock 2 (cell 3,1): down 1\n"},
         // No press lands strictly inside a square one pixel wide.
         statusCase{"onePixelCells", "", 4, "moves: 2\n"}),
     [](const testing::TestParamInfo<statusCase>& info) { return std::string(info.param.level); });

@@ -69,8 +69,7 @@ protected:
                                      "sleep 1\n"
                                      "[ -n \"$w\" ] && {\n"
                                   << script << "}\nwait $driver\n";
-        const int status = std::system(
-            "xvfb-run -a -s '-screen 0 1024x768x24 -noreset' sh visit.sh > visit.log 2>&1");
+        const int status = std::system("xvfb-run -a -s '-screen 0 1024x768x24 -noreset' sh visit.sh > visit.log 2>&1");
         EXPECT_EQ(status, 0) << "see " << tree;
         std::string report;
         std::getline(std::ifstream("report.txt"), report);
@@ -123,16 +122,17 @@ TEST_F(browserWindow, EscapeLeavesAfterShowingTheScreenAsTheStateSays) {
     writePicture("level/pack1/Tessarin/snapshot.png", 100, 100, sf::Color::Green, sf::Color::Green);
     if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
 
-    const std::string report = runVisit("0 level/pack1/Tessarin", "xdotool mousemove --window $w 600 470\n"
-                                             "sleep 0.5\n"
-                                             "xdotool getwindowgeometry $w > geometry.txt\n"
-                                             "import -window $w shot.png\n"
-                                             "xdotool key --window $w Escape\n");
+    const std::string report = runVisit("0 level/pack1/Tessarin",
+                                        "xdotool mousemove --window $w 600 470\n"
+                                        "sleep 0.5\n"
+                                        "xdotool getwindowgeometry $w > geometry.txt\n"
+                                        "import -window $w shot.png\n"
+                                        "xdotool key --window $w Escape\n");
     EXPECT_EQ(report, "chosen=0 path=untouched packIndex=0 size=640x480");
     std::stringstream geometry;
     geometry << std::ifstream("geometry.txt").rdbuf();
     EXPECT_NE(geometry.str().find("Position: 192,144"), std::string::npos) << "centred on the 1024 x 768 desktop\n"
-                                                                            << geometry.str();
+                                                                           << geometry.str();
 
     sf::Image shot;
     ASSERT_TRUE(shot.loadFromFile("shot.png")) << "driver log in " << tree;
@@ -153,8 +153,8 @@ TEST_F(browserWindow, EscapeLeavesAfterShowingTheScreenAsTheStateSays) {
                  {600, 470, sf::Color::Black, "cleared background"}};
     for (const Spot& s : spots) {
         const sf::Color c = at(shot, s.x, s.y);
-        EXPECT_TRUE(near(c, s.colour)) << s.what << " at " << s.x << "," << s.y << ": " << int(c.r) << ","
-                                       << int(c.g) << "," << int(c.b);
+        EXPECT_TRUE(near(c, s.colour)) << s.what << " at " << s.x << "," << s.y << ": " << int(c.r) << "," << int(c.g)
+                                       << "," << int(c.b);
     }
 }
 
@@ -165,10 +165,11 @@ TEST_F(browserWindow, ClickOnALevelNameChoosesIt) {
     if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
     // Pointer on the first line of pack 1, then the button held across a few frames; tried again
     // while the window stays open, should a frame miss it on a loaded machine.
-    const std::string report = runVisit("1", "for i in 1 2 3; do\n"
-                                             "  xdotool getwindowname $w > /dev/null 2>&1 || break\n"
-                                             "  xdotool mousemove --window $w 100 260; sleep 0.3\n"
-                                             "  xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.5\n"
-                                             "done\n");
+    const std::string report = runVisit("1",
+                                        "for i in 1 2 3; do\n"
+                                        "  xdotool getwindowname $w > /dev/null 2>&1 || break\n"
+                                        "  xdotool mousemove --window $w 100 260; sleep 0.3\n"
+                                        "  xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; sleep 0.5\n"
+                                        "done\n");
     EXPECT_EQ(report, "chosen=1 path=level/pack1/Tessarin packIndex=1 size=640x480");
 }

@@ -18,9 +18,10 @@ const sf::Color floorColour(40, 40, 60), blockColour(220, 60, 40);
 std::string makeLevel() {
     char name[] = "/tmp/windowLevelXXXXXX";
     std::string dir = mkdtemp(name);
-    std::ofstream(dir + "/level.xml") << "<plateau casex=\"4\" casey=\"2\"/>"
-                                         "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
-                                         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>";
+    std::ofstream(dir + "/level.xml")
+        << "<plateau casex=\"4\" casey=\"2\"/>"
+           "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
+           "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>";
     sf::Image floor, blocks;
     floor.create(128, 64, floorColour);
     blocks.create(128, 64, sf::Color::Transparent);
@@ -36,7 +37,8 @@ pid_t dragWithXdotool(sf::Vector2i from, sf::Vector2i to) {
     std::ostringstream script;
     script << "sleep 0.5; xdotool mousemove " << from.x << " " << from.y << " sleep 0.3 mousedown 1 sleep 0.3";
     for (int i = 1; i <= 4; ++i)
-        script << " mousemove " << from.x + (to.x - from.x) * i / 4 << " " << from.y + (to.y - from.y) * i / 4 << " sleep 0.2";
+        script << " mousemove " << from.x + (to.x - from.x) * i / 4 << " " << from.y + (to.y - from.y) * i / 4
+               << " sleep 0.2";
     script << " sleep 0.5 mouseup 1";
     pid_t child = fork();
     if (child == 0) {

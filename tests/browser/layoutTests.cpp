@@ -36,8 +36,8 @@ TEST(PackRow, RestingOnPackTwoPlacesCoversAndLabels) {
 
 TEST(PackRow, OriginTruncatesTowardZero) {
     EXPECT_EQ(rowOrigin(0.f), 200);
-    EXPECT_EQ(rowOrigin(1.004f), 0);    // -0.8
-    EXPECT_EQ(rowOrigin(0.996f), 0);    // 0.8
+    EXPECT_EQ(rowOrigin(1.004f), 0);  // -0.8
+    EXPECT_EQ(rowOrigin(0.996f), 0);  // 0.8
     EXPECT_EQ(rowOrigin(-0.5f), 300);
 }
 
@@ -46,8 +46,8 @@ TEST(ShownPack, HalfwayGoesToTheLowerPackAndTheColumnFades) {
         float s1;
         int pack;
         float alpha;
-    } cases[] = {{0.f, 0, 255.f},  {0.3f, 0, 102.f}, {0.5f, 0, 0.f}, {2.f, 2, 255.f},
-                 {2.5f, 2, 0.f},   {2.6f, 3, 51.f},  {3.4f, 3, 51.f}, {-1.f, 0, 255.f}};
+    } cases[] = {{0.f, 0, 255.f}, {0.3f, 0, 102.f}, {0.5f, 0, 0.f},  {2.f, 2, 255.f},
+                 {2.5f, 2, 0.f},  {2.6f, 3, 51.f},  {3.4f, 3, 51.f}, {-1.f, 0, 255.f}};
     for (const Case& c : cases) {
         EXPECT_EQ(shownPackAt(c.s1), c.pack) << c.s1;
         EXPECT_NEAR(listAlphaAt(c.s1), c.alpha, 0.01f) << c.s1;
@@ -104,8 +104,8 @@ TEST(LevelLines, MarksSlideLeftAndDownAsTheColumnFades) {
         float alpha;
         int y;
         float x, markY;
-    } cases[] = {{255.f, 250, 0.f, 250.f}, {0.f, 250, -10.f, 301.f}, {0.f, 460, -220.f, 511.f},
-                 {127.5f, 310, -35.f, 335.5f}};
+    } cases[] = {
+        {255.f, 250, 0.f, 250.f}, {0.f, 250, -10.f, 301.f}, {0.f, 460, -220.f, 511.f}, {127.5f, 310, -35.f, 335.5f}};
     for (const Case& c : cases) {
         float x = 0, markY = 0;
         markPosition(c.alpha, c.y, x, markY);
@@ -118,9 +118,8 @@ TEST(LevelLines, HoverBandEdges) {
     struct Case {
         int px, py;
         int hovered;  // line index, -1 for none
-    } cases[] = {{100, 250, -1}, {100, 251, 0}, {100, 279, 0},  {100, 280, -1}, {100, 281, 1},
-                 {50, 260, -1},  {51, 260, 0},  {319, 260, 0},  {320, 260, -1}, {100, 479, 7},
-                 {100, 249, -1}};
+    } cases[] = {{100, 250, -1}, {100, 251, 0}, {100, 279, 0},  {100, 280, -1}, {100, 281, 1}, {50, 260, -1},
+                 {51, 260, 0},   {319, 260, 0}, {320, 260, -1}, {100, 479, 7},  {100, 249, -1}};
     for (const Case& c : cases) {
         browserRun run(makeColumns({11}), 0);
         const browserFrame frame = run.frame(pointerAt(c.px, c.py));
@@ -134,8 +133,10 @@ TEST(LevelLines, HoverBandEdges) {
 TEST(Pointer, MapsAnyWindowSizeOntoTheDrawingSpace) {
     struct Case {
         int mouseX, mouseY, width, height, px, py;
-    } cases[] = {{100, 100, 640, 480, 100, 100}, {400, 520, 1280, 960, 200, 260},
-                 {319, 479, 320, 240, 638, 958}, {-3, -3, 1280, 960, -1, -1},
+    } cases[] = {{100, 100, 640, 480, 100, 100},
+                 {400, 520, 1280, 960, 200, 260},
+                 {319, 479, 320, 240, 638, 958},
+                 {-3, -3, 1280, 960, -1, -1},
                  {50, 60, 0, 0, 50, 60}};
     for (const Case& c : cases) {
         browserInput input = pointerAt(c.mouseX, c.mouseY);
@@ -162,7 +163,8 @@ TEST(LabelFit, KeepsSize32WhenNarrowEnoughElseTheLargestThatFits) {
     struct Case {
         float widthPerSize;
         unsigned expected;
-    } cases[] = {{4.f, 32}, {150.f / 32, 32}, {5.f, 30}, {10.f, 15}, {151.f, 0} /* a font that never fits still stops */};
+    } cases[] = {
+        {4.f, 32}, {150.f / 32, 32}, {5.f, 30}, {10.f, 15}, {151.f, 0} /* a font that never fits still stops */};
     for (const Case& c : cases) {
         std::vector<unsigned> measured;
         const unsigned size = fittedLabelSize([&](unsigned s) {

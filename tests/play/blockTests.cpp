@@ -31,7 +31,10 @@ TEST(block, aNewBlockIsMovableFreeEmptyAndHarmless) {
 }
 
 TEST(block, solidityGroupsDecideWhetherOverlappingBlocksCollide) {
-    struct Case { int a, b; bool collides; } cases[] = {{3, 3, false}, {3, 0, true}, {0, 3, true}, {0, 0, true}, {3, 4, true}, {-2, -2, false}};
+    struct Case {
+        int a, b;
+        bool collides;
+    } cases[] = {{3, 3, false}, {3, 0, true}, {0, 3, true}, {0, 0, true}, {3, 4, true}, {-2, -2, false}};
     for (const Case& c : cases) {
         block a = blockAt({{0, 0}}, c.a), b = blockAt({{10, 10}}, c.b);
         EXPECT_EQ(isCollision(a, b), c.collides) << c.a << "/" << c.b;
