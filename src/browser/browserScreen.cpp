@@ -1,10 +1,10 @@
 #include "browser/browserScreen.h"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 #include <fstream>
 
 #include "browser/labelFit.h"
+#include "window/centredWindow.h"
 
 namespace {
 
@@ -15,13 +15,7 @@ sf::String displayName(const std::string& name) { return sf::String::fromUtf8(na
 
 }  // namespace
 
-void openBrowserWindow(sf::RenderWindow& window) {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    window.create(sf::VideoMode(640, 480, 32), "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
-    window.setPosition(
-        sf::Vector2i(static_cast<int>(desktop.width / 2) - 320, static_cast<int>(desktop.height / 2) - 240));
-}
+void openBrowserWindow(sf::RenderWindow& window) { openCentredWindow(window, 640, 480, "Orlam", gameWindowStyle); }
 
 browserScreen::browserScreen() {
     // Load results are not checked: a missing picture or font is simply not seen.

@@ -1,12 +1,11 @@
 #include "browser/explorer.h"
 
-#include <SFML/System/Clock.hpp>
-#include <SFML/System/Sleep.hpp>
-
 #include "browser/browserFrame.h"
 #include "browser/browserInput.h"
 #include "browser/browserScreen.h"
-#include "shell/globalDef.h"
+#include "window/flushEvent.h"
+#include "window/frameClock.h"
+#include "window/framePacer.h"
 
 int lowerInt(float x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(x) - 1; }
 
@@ -21,7 +20,7 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     browserScreen screen;
     browserState state = startVisit(packIndex, screen.packCount());
 
-    sf::Clock frameClock;
+    framePacer pacer;
     for (;;) {
         const browserFrame frame =
             runBrowserFrame(state, screen.columns(), readBrowserInput(window), timeCountBeforeKeyboardAction);
@@ -31,10 +30,7 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
             return frame.outcome == browserOutcome::chosen;
         }
         screen.draw(window, frame);
-        window.display();
-        // No catch-up: a late frame is simply followed by the next one at once.
-        const float pause = 1.f / 30 - frameClock.getElapsedTime().asSeconds();
-        if (pause > 0) sf::sleep(sf::seconds(pause));
-        frameClock.restart();
+        displayFrame(window);
+        pacer.pace();
     }
 }

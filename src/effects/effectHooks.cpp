@@ -1,6 +1,6 @@
 #include "effects/effectHooks.h"
 
-#include "effects/frameClock.h"
+#include "window/frameClock.h"
 
 #include <SFML/System/Sleep.hpp>
 

@@ -1,7 +1,7 @@
 #include "effects/endEffect.h"
 
 #include "effects/effectHooks.h"
-#include "effects/framePacer.h"
+#include "window/framePacer.h"
 #include "effects/windowCapture.h"
 #include "effects/windowEffect.h"
 

@@ -1,8 +1,9 @@
 #include "play/niveau.h"
 
-#include "effects/frameClock.h"
+#include "window/frameClock.h"
 #include "play/readPlayInput.h"
-#include "shell/globalDef.h"
+#include "window/centredWindow.h"
+#include "window/flushEvent.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -24,12 +25,8 @@ niveau::niveau()
 
 void niveau::screenSeetle(sf::RenderWindow& window) {
     flushEvent(window);
-    window.create(sf::VideoMode(static_cast<unsigned>(casex * sizex), static_cast<unsigned>(casey * sizey), 32),
-                  "Orlam", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings(24, 8, 0));
-    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    int width = static_cast<int>(window.getSize().x), height = static_cast<int>(window.getSize().y);
-    window.setPosition(sf::Vector2i(static_cast<int>(desktop.width) / 2 - width / 2,
-                                    static_cast<int>(desktop.height) / 2 - height / 2));
+    openCentredWindow(window, static_cast<unsigned>(casex * sizex), static_cast<unsigned>(casey * sizey), "Orlam",
+                      gameWindowStyle);
 }
 
 void niveau::step(sf::RenderWindow& window) {

@@ -1,6 +1,6 @@
 #include "play/readPlayInput.h"
 
-#include "shell/globalDef.h"
+#include "window/flushEvent.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>

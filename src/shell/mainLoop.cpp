@@ -3,6 +3,9 @@
 #include "browser/explorer.h"
 #include "play/niveau.h"
 #include "shell/progressKeeper.h"
+#include "window/centredWindow.h"
+#include "window/frameClock.h"
+#include "window/framePacer.h"
 
 #include <SFML/Graphics.hpp>
 #include <iostream>
@@ -11,15 +14,13 @@
 void intro() {
     sf::Image picture;
     picture.loadFromFile("img/accueil.png");
-    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    sf::RenderWindow splash(sf::VideoMode(397, 264, 32), "Tolvrin", sf::Style::None, sf::ContextSettings(24, 8, 0));
-    splash.setPosition(
-        sf::Vector2i(static_cast<int>(desktop.width / 2 - 198), static_cast<int>(desktop.height / 2 - 132)));
+    sf::RenderWindow splash;
+    openCentredWindow(splash, 397, 264, "Tolvrin", sf::Style::None);
     sf::Texture texture;
     texture.loadFromImage(picture);
     sf::Sprite sprite(texture);
     splash.draw(sprite);
-    splash.display();
+    displayFrame(splash);
     sf::sleep(sf::seconds(3.f));
 }
 
@@ -39,14 +40,12 @@ bool loadLevel(niveau& level, const std::string& path) {
 
 void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, const std::string& path) {
     level.screenSeetle(window);
-    sf::Clock frameClock;
+    framePacer pacer;
     bool playing = true;
     while (playing) {
         level.step(window);
         level.draw(window);
-        float pause = 1.f / 30.f - frameClock.getElapsedTime().asSeconds();
-        if (pause > 0) sf::sleep(sf::seconds(pause));
-        frameClock.restart();
+        pacer.pace();
         if (level.escaped) {
             level.displayEscapeEffect(window);
             playing = false;

@@ -3,7 +3,7 @@
 
 #include "effects/effectHooks.h"
 #include "effects/endEffect.h"
-#include "effects/frameClock.h"
+#include "window/frameClock.h"
 
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/System/Clock.hpp>

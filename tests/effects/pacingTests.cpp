@@ -1,8 +1,8 @@
 #include "effectWindowTest.h"
 
 #include "effects/endEffect.h"
-#include "effects/frameClock.h"
-#include "effects/framePacer.h"
+#include "window/frameClock.h"
+#include "window/framePacer.h"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,7 +11,7 @@
 
 TEST(framePacer, sleepsTheRestOfAThirtiethOfASecond) {
     std::vector<float> slept;
-    endEffect::framePacer pacer([&](float seconds) { slept.push_back(seconds); });
+    framePacer pacer([&](float seconds) { slept.push_back(seconds); });
 
     pacer.pace();
 
@@ -22,7 +22,7 @@ TEST(framePacer, sleepsTheRestOfAThirtiethOfASecond) {
 
 TEST(framePacer, doesNotSleepAfterALateFrameNorCatchUpLater) {
     std::vector<float> slept;
-    endEffect::framePacer pacer([&](float seconds) { slept.push_back(seconds); });
+    framePacer pacer([&](float seconds) { slept.push_back(seconds); });
 
     sf::sleep(sf::milliseconds(50));
     pacer.pace();

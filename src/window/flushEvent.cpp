@@ -1,4 +1,4 @@
-#include "shell/globalDef.h"
+#include "window/flushEvent.h"
 
 #include <SFML/Window/Event.hpp>
 

@@ -1,4 +1,4 @@
-#include "effects/frameClock.h"
+#include "window/frameClock.h"
 
 #include <SFML/System/Clock.hpp>
 

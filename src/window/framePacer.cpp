@@ -1,8 +1,10 @@
-#include "effects/framePacer.h"
+#include "window/framePacer.h"
+
+#include <SFML/System/Sleep.hpp>
 
 #include <utility>
 
-namespace endEffect {
+framePacer::framePacer() : framePacer([](float seconds) { sf::sleep(sf::seconds(seconds)); }) {}
 
 framePacer::framePacer(std::function<void(float)> sleep) : sleep(std::move(sleep)) {}
 
@@ -11,5 +13,3 @@ void framePacer::pace() {
     if (rest > 0) sleep(static_cast<float>(rest));
     clock.restart();
 }
-
-}  // namespace endEffect
