@@ -1,6 +1,8 @@
 #include "play/block.h"
 
-block::block() : movable(true), direction(0), solidity(0) {}
+#include "play/levelTerms.h"
+
+block::block() : movable(true), direction(anyAxis), solidity(0) {}
 
 void block::setMovable(bool m) { movable = m; }
 void block::setDirection(int d) { direction = d; }

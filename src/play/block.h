@@ -31,7 +31,7 @@ public:
     bool mouseOn(int mx, int my) const;
 
     bool movable;
-    int direction;  // 0 any axis, 1 horizontal only, 2 vertical only; others act as 0
+    int direction;  // a blockDirection; other numbers act as anyAxis
     int solidity;   // blocks sharing a non-zero solidity pass through each other
     std::list<carre> carres;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/gridSnap.h"
+
 #include <SFML/Graphics.hpp>
 #include <list>
 #include <memory>
@@ -59,10 +61,6 @@ private:
     std::unique_ptr<sf::Texture> texture;
     bool textureReady = false;
 };
-
-// Snaps coordinate v to the grid of cell size c (c > 0): the nearest multiple for v >= 0 with an
-// exact half going down, and always toward zero for v < 0.
-float carreAlignAux(int v, int c);
 
 inline bool isCollision(const carre& a, const carre& b) {
     return a.x < b.x + b.sizex && a.x + a.sizex > b.x && a.y < b.y + b.sizey && a.y + a.sizey > b.y;

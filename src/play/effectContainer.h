@@ -2,8 +2,7 @@
 
 #include <string>
 
-// Which end-of-level effect to play: a predefined number (0 none, 1 cursor wave,
-// 2 progressive blur, 3 flip) or a name.
+// Which end-of-level effect to play: a predefinedEffect number (levelTerms.h) or a name.
 class effectContainer {
 public:
     effectContainer();

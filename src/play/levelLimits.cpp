@@ -1,7 +1,5 @@
 #include "play/levelLimits.h"
 
-#include "play/niveau.h"
-
 #include <climits>
 #include <cmath>
 #include <string>
@@ -20,8 +18,8 @@ void checkCellSize(int sizex, int sizey) {
         throw std::string("error: the board is too large for a window (at most 8192 by 8192 pixels)");
 }
 
-void checkSquare(const carre& square) {
-    if (std::llabs(square.x) > maxSquareDistance || std::llabs(square.y) > maxSquareDistance)
+void checkSquare(int x, int y) {
+    if (std::llabs(x) > maxSquareDistance || std::llabs(y) > maxSquareDistance)
         throw std::string("error: a square lies too far from the board");
 }
 
@@ -30,11 +28,11 @@ void checkSquarePixels(long long totalPixels) {
         throw std::string("error: the level has too many squares, or squares too large, to be shown");
 }
 
-void checkBoard(const niveau& level) {
-    checkCellSize(level.sizex, level.sizey);
-    if (level.casex < 1 || level.casey < 1)
+void checkBoard(int sizex, int sizey, int casex, int casey) {
+    checkCellSize(sizex, sizey);
+    if (casex < 1 || casey < 1)
         throw std::string("error: the board must be at least one cell wide and high (casex and casey)");
-    if (static_cast<long long>(level.casex) * level.sizex > maxBoardPixels ||
-        static_cast<long long>(level.casey) * level.sizey > maxBoardPixels)
+    if (static_cast<long long>(casex) * sizex > maxBoardPixels ||
+        static_cast<long long>(casey) * sizey > maxBoardPixels)
         throw std::string("error: the board is too large for a window (at most 8192 by 8192 pixels)");
 }

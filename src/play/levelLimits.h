@@ -1,11 +1,7 @@
 #pragma once
 
-#include "play/carre.h"
-
 // What a level file may ask for. A level is outside input: values that cannot form a playable
 // board are refused with a message of the loader's own, thrown like the reader's.
-
-class niveau;
 
 // Largest board side in pixels: a window of that size can still be created.
 constexpr long long maxBoardPixels = 8192;
@@ -19,6 +15,6 @@ constexpr long long maxSquarePixels = 64LL * 1024 * 1024;
 int truncateNumber(double value);
 
 void checkCellSize(int sizex, int sizey);
-void checkSquare(const carre& square);
+void checkSquare(int x, int y);  // a square's board pixels
 void checkSquarePixels(long long totalPixels);
-void checkBoard(const niveau& level);
+void checkBoard(int sizex, int sizey, int casex, int casey);

@@ -3,7 +3,8 @@
 #include "play/block.h"
 #include "play/effectContainer.h"
 #include "play/playInput.h"
-#include "play/pushIndex.h"
+#include "play/blockPusher.h"
+#include "play/playFrame.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
@@ -30,9 +31,11 @@ public:
     void displayWinEffect(sf::RenderWindow& window);
     void displayEscapeEffect(sf::RenderWindow& window);
 
-    // Every rule of one frame of play, fed by step() from the window. Level-design lines go
-    // to out. Answers true when this frame won the level (the caller then drops stale events).
-    bool update(const playInput& input, std::ostream& out);
+    // Every rule of one frame of play: picking, dragging with pushing, the release with snapping
+    // and the win test. Changes the blocks and the drag, not the flags, and prints nothing.
+    playFrame frame(const playInput& input);
+    // A frame as step() plays it: the frame's lines go to out and its outcome to the flags.
+    playFrame update(const playInput& input, std::ostream& out);
 
     sf::Image backgroundImage;
     sf::Image foregroundImage;
@@ -55,10 +58,11 @@ public:
     std::list<block> blocks;
 
 private:
+    void pick(int mx, int my);
     void dragLoop(int mx, int my);
+    bool release();  // snaps every block; answers whether the level is solved
+
+    blockPusher pusher;
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
-    bool pushFiled(block& b, int dx, int dy);  // tryMovement on an index already up to date
-    bool pushFrom(int index, int dx, int dy);
-    pushIndex pushes;  // the blocks of the step under way, filed by place
 };

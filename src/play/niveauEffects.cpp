@@ -1,11 +1,12 @@
 #include "effects/endEffect.h"
+#include "play/levelTerms.h"
 #include "play/niveau.h"
 
 void niveau::displayPredefinedEffect(sf::RenderWindow& window, int number) {
     switch (number) {
-    case 1: endEffect::cursorWaveEffect(window); break;
-    case 2: endEffect::progressiveBlur(window); break;
-    case 3: endEffect::flip3d(window); break;
+    case effectCursorWave: endEffect::cursorWaveEffect(window); break;
+    case effectProgressiveBlur: endEffect::progressiveBlur(window); break;
+    case effectFlip: endEffect::flip3d(window); break;
     default: break;
     }
 }

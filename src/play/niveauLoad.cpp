@@ -1,6 +1,5 @@
+#include "play/levelDescription.h"
 #include "play/niveau.h"
-#include "play/levelLimits.h"
-#include "xml/xml.h"
 
 #include <sys/stat.h>
 
@@ -16,58 +15,14 @@ void loadPicture(sf::Image& picture, const std::string& file) {
     if (!picture.loadFromFile(file)) picture = sf::Image();
 }
 
-bool predefinedNumber(const std::string& element, const std::string& keyword, int& number) {
-    if (keyword == "NONE") number = 0;
-    else if (keyword == "cursorWave") number = 1;
-    // A win may not end in the blur or the flip: only an escape can.
-    else if (element == "escapeEffect" && keyword == "progressiveBlur") number = 2;
-    else if (element == "escapeEffect" && keyword == "flip3d") number = 3;
-    else return false;
-    return true;
-}
-
-block readBlock(const xml::item& element, int sizex, int sizey, long long& squarePixels) {
-    bool movable = true;
-    int direction = 0, solidity = 0;
-    for (const xml::property& p : element.properties) {
-        const std::string name = p.getName();
-        if (name == "type") {
-            const std::string type = p.getString();
-            if (type == "movable") movable = true;
-            else if (type == "fixed") movable = false;
-        } else if (name == "direction") {
-            const std::string word = p.getString();
-            if (word == "multi") direction = 0;
-            else if (word == "horizontal") direction = 1;
-            else if (word == "vertical") direction = 2;
-        } else if (name == "solidity") {
-            solidity = truncateNumber(p.getNumber());
-        }
-    }
+block makeBlock(const blockDescription& description) {
     block b;
-    b.setMovable(movable);
-    b.setDirection(direction);
-    b.setSolidity(solidity);
-
-    for (const xml::item& child : element.subItems) {
-        if (child.name != "carre") continue;
-        carre square(0, 0, sizex, sizey);
-        for (const xml::property& p : child.properties) {
-            if (p.getName() == "x") square.x = truncateNumber(p.getNumber() * sizex);
-            else if (p.getName() == "y") square.y = truncateNumber(p.getNumber() * sizey);
-        }
-        for (const xml::item& target : child.subItems) {
-            if (target.name != "possibleEndPosition") continue;
-            int x = -1, y = -1;
-            for (const xml::property& p : target.properties) {
-                if (p.getName() == "x") x = truncateNumber(p.getNumber());
-                else if (p.getName() == "y") y = truncateNumber(p.getNumber());
-            }
-            square.addPossibleEndPosition(position(x, y));
-        }
-        checkSquare(square);
-        squarePixels += static_cast<long long>(sizex) * sizey;
-        checkSquarePixels(squarePixels);
+    b.setMovable(description.movable);
+    b.setDirection(description.direction);
+    b.setSolidity(description.solidity);
+    for (const squareDescription& s : description.squares) {
+        carre square(s.x, s.y, s.width, s.height);
+        for (const cellPosition& target : s.targets) square.addPossibleEndPosition(position(target.x, target.y));
         b.carres.push_back(square);
     }
     return b;
@@ -76,46 +31,20 @@ block readBlock(const xml::item& element, int sizex, int sizey, long long& squar
 }  // namespace
 
 void niveau::load(std::string path) {
-    xml::item document;
-    document.load(path + "/level.xml");
-
-    long long squarePixels = 0;
-    for (const xml::item& element : document.subItems) {
-        const std::string& name = element.name;
-        if (name == "plateau") {
-            for (const xml::property& p : element.properties) {
-                const std::string attribute = p.getName();
-                if (attribute == "sizex") sizex = truncateNumber(p.getNumber());
-                else if (attribute == "sizey") sizey = truncateNumber(p.getNumber());
-                else if (attribute == "casex") casex = truncateNumber(p.getNumber());
-                else if (attribute == "casey") casey = truncateNumber(p.getNumber());
-            }
-        } else if (name == "background") {
-            for (const xml::property& p : element.properties) {
-                if (p.getName() != "src") continue;
-                loadPicture(backgroundImage, path + "/" + p.getString());
-                backgroundReady = false;
-                backgroundSprite.setPosition(0.f, 0.f);
-            }
-        } else if (name == "foreground") {
-            for (const xml::property& p : element.properties)
-                if (p.getName() == "src") loadPicture(foregroundImage, path + "/" + p.getString());
-        } else if (name == "winEffect" || name == "escapeEffect") {
-            effectContainer& choice = name == "winEffect" ? winEffect : escapeEffect;
-            for (const xml::property& p : element.properties) {
-                int number = 0;
-                if (p.getName() == "predefined" && predefinedNumber(name, p.getString(), number)) {
-                    choice.isPredefined = true;
-                    choice.number = number;
-                }
-            }
-        } else if (name == "block") {
-            // Squares take the cell size as it stands now: a later "plateau" does not resize them.
-            checkCellSize(sizex, sizey);
-            blocks.push_back(readBlock(element, sizex, sizey, squarePixels));
-        }
+    const levelDescription level = readLevelDescription(path);
+    sizex = level.sizex;
+    sizey = level.sizey;
+    casex = level.casex;
+    casey = level.casey;
+    if (!level.background.empty()) {
+        loadPicture(backgroundImage, path + "/" + level.background);
+        backgroundReady = false;
+        backgroundSprite.setPosition(0.f, 0.f);
     }
-    checkBoard(*this);
+    if (!level.foreground.empty()) loadPicture(foregroundImage, path + "/" + level.foreground);
+    winEffect = level.winEffect;
+    escapeEffect = level.escapeEffect;
+    for (const blockDescription& b : level.blocks) blocks.push_back(makeBlock(b));
 
     for (block& b : blocks) b.chargerImg(foregroundImage);
 }

@@ -7,6 +7,7 @@
 #include "pushModel.h"
 #include "replay.h"
 
+#include "play/levelDescription.h"
 #include "play/niveau.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,7 @@ void checkAgreement(bool allowOverlap, unsigned seed, int levels) {
         std::string xml = makeLevel(rng, allowOverlap);
         std::string dir = (folder.path() / ("level" + std::to_string(i))).string();
         writeText(dir + "/level.xml", xml);
-        niveau level;
-        level.load(dir);
-        cellLevel cells = snapToCells(level);
+        cellLevel cells = snapToCells(readLevelDescription(dir));
         std::vector<cellMove> moves = randomMoves(rng, cells, 12);
         replayResult played = replay(dir, cells, moves);
         // A block buried under later blocks of its own solidity cannot be pressed: nothing to compare.

@@ -6,6 +6,7 @@
 #include "replay.h"
 #include "search.h"
 
+#include "play/levelDescription.h"
 #include "play/niveau.h"
 #include "xml/xml.h"
 
@@ -38,9 +39,7 @@ TEST(shippedLevels, everyLevelIsSolvedInItsRecordedMovesAndTheReplayWins) {
     ASSERT_FALSE(levels.empty());
     for (const shippedLevel& l : levels) {
         SCOPED_TRACE(l.pack + "/" + l.name);
-        niveau level;
-        level.load(l.dir());
-        cellLevel cells = snapToCells(level);
+        cellLevel cells = snapToCells(readLevelDescription(l.dir()));
         searchResult result = solve(cells, 2000000);
         if (result.outcome != searchResult::kind::solved) {
             ADD_FAILURE() << result.reason;

@@ -2,6 +2,8 @@
 
 #include "texture.h"
 
+#include "play/levelTerms.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -46,7 +48,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
     const rgba side = darker(base, 0.42f);
     const rgba top = lighter(base, 0.30f);
     const float span = std::max(1.f, static_cast<float>(body.bottom - body.top) - lip);
-    const bool marked = piece.direction == 1 || piece.direction == 2;
+    const bool marked = piece.direction == horizontalOnly || piece.direction == verticalOnly;
     const auto [markX, markY] = markCentre(piece, piece.width, piece.height);
 
     forPixels(picture, body.left, body.top, body.right, body.bottom, [&](int x, int y) {
@@ -72,8 +74,8 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
         }
         if (ghost) c = mix(c, hexColour(0xffffff), 0.42f * groupHatch(piece.group, px, py, m.cell));
         if (marked) {
-            const float d = arrowDistance(px, py, markX, markY, piece.direction == 1, m.cell);
-            const float shine = arrowDistance(px, py - 1.f, markX, markY, piece.direction == 1, m.cell);
+            const float d = arrowDistance(px, py, markX, markY, piece.direction == horizontalOnly, m.cell);
+            const float shine = arrowDistance(px, py - 1.f, markX, markY, piece.direction == horizontalOnly, m.cell);
             c = mix(c, hexColour(0xffffff), 0.45f * coverage(shine) * (1.f - coverage(d)));
             c = mix(c, darker(base, 0.45f), 0.85f * coverage(d));
         }

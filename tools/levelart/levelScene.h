@@ -13,13 +13,13 @@ struct pieceInfo {
     int width = 32;       // its squares' size: the cell size when the level file reached it
     int height = 32;
     bool movable = true;
-    int direction = 0;  // 0 any, 1 horizontal only, 2 vertical only
+    int direction = 0;  // a blockDirection
     int group = -1;     // index of the pass-through group it shares with another block, or -1
     rgba colour;
 };
 
-// What the level art is drawn from: the board and its blocks, read by the game's own loader,
-// and the picture names the level file gives.
+// What the level art is drawn from: the board, its blocks and the picture names, as the game
+// reads them from the level file.
 struct levelScene {
     int cellWidth = 32;
     int cellHeight = 32;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class niveau;
+struct levelDescription;
 
 struct cell {
     int x = 0;
@@ -15,7 +15,7 @@ inline bool operator==(cell a, cell b) { return a.x == b.x && a.y == b.y; }
 // One block of a level in whole cells, as the search sees it.
 struct cellBlock {
     bool movable = true;
-    int direction = 0;  // 1 horizontal only, 2 vertical only, anything else both axes
+    int direction = 0;  // a blockDirection
     int solidity = 0;   // blocks sharing a non-zero solidity pass through each other
     std::vector<cell> squares;
     std::vector<std::vector<cell>> targets;  // one list per square; an empty list is always good
@@ -31,7 +31,7 @@ struct cellLevel {
     std::vector<cellBlock> blocks;
 };
 
-// Snaps every block of the level as the first release does, then reads it in cells.
+// The level's blocks snapped as the first release snaps them, read in cells.
 // Throws a message when a square is not exactly one cell of the board: a "plateau" element
 // written after a block leaves that block's squares with the earlier cell size.
-cellLevel snapToCells(niveau& level);
+cellLevel snapToCells(const levelDescription& level);

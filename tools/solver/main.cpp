@@ -8,7 +8,7 @@
 #include "replay.h"
 #include "search.h"
 
-#include "play/niveau.h"
+#include "play/levelDescription.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -47,9 +47,7 @@ int main(int argc, char* argv[]) {
     cellLevel cells;
     searchResult result;
     try {
-        niveau level;
-        level.load(levelDir);
-        cells = snapToCells(level);
+        cells = snapToCells(readLevelDescription(levelDir));
         result = solve(cells, maxStates);
     } catch (const std::string& message) {
         std::cerr << message << '\n';

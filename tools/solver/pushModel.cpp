@@ -1,5 +1,7 @@
 #include "pushModel.h"
 
+#include "play/levelTerms.h"
+
 #include <algorithm>
 #include <string>
 
@@ -91,8 +93,8 @@ void pushModel::lift(const placement& p) {
 }
 
 bool pushModel::allowsAxis(int b, int dx, int dy) const {
-    if (blocks[b].direction == 1 && dy != 0) return false;
-    if (blocks[b].direction == 2 && dx != 0) return false;
+    if (blocks[b].direction == horizontalOnly && dy != 0) return false;
+    if (blocks[b].direction == verticalOnly && dx != 0) return false;
     return true;
 }
 
@@ -176,8 +178,8 @@ bool pushModel::canEverBeGood(int b) const {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             if (!mb.goodAnchors[index(x, y)]) continue;
-            if (mb.direction == 1 && y != at.y) continue;
-            if (mb.direction == 2 && x != at.x) continue;
+            if (mb.direction == horizontalOnly && y != at.y) continue;
+            if (mb.direction == verticalOnly && x != at.x) continue;
             return true;
         }
     return false;

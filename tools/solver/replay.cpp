@@ -2,6 +2,7 @@
 
 #include "drags.h"
 #include "pushModel.h"
+#include "play/levelTerms.h"
 #include "play/niveau.h"
 
 #include <algorithm>
@@ -154,12 +155,12 @@ replayResult replay(const std::string& levelDir, const cellLevel& cells, const s
                 return result;
             }
         }
-        // Straight along one axis, never more than the 26 pixels a frame the held block follows.
+        // Straight along one axis, never further in a frame than the held block follows.
         const int distance = d.cells * (d.dx != 0 ? play.game.sizex : play.game.sizey);
         point from = pointer;
         pointer = {from.x + d.dx * distance, from.y + d.dy * distance};
         for (int done = 0; done < distance;) {
-            done = std::min(distance, done + 26);
+            done = std::min(distance, done + dragStepsPerFrame);
             play.frame(true, {from.x + d.dx * done, from.y + d.dy * done});
         }
         for (int extra = 0; extra < 3 && (play.game.anchorX != pointer.x || play.game.anchorY != pointer.y); ++extra)

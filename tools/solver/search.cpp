@@ -3,6 +3,8 @@
 #include "pushModel.h"
 #include "stateTable.h"
 
+#include "play/levelTerms.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -11,7 +13,7 @@ namespace {
 const int stepX[4] = {1, -1, 0, 0};
 const int stepY[4] = {0, 0, 1, -1};
 
-int axisCode(int direction) { return direction == 1 || direction == 2 ? direction : 0; }
+int axisCode(int direction) { return direction == horizontalOnly || direction == verticalOnly ? direction : anyAxis; }
 
 // Blocks that only differ by where they stand: swapping two of them gives the same position.
 // Only blocks of solidity 0: those never overlap, so which of two is on top never matters.
@@ -99,7 +101,7 @@ searchResult solve(const cellLevel& level, long long maxStates) {
     for (int b = 0; b < model.blockCount(); ++b) {
         if (model.canEverBeGood(b)) continue;
         if (!level.blocks[b].movable) result.reason = blockName(b) + " is fixed and does not stand on its targets";
-        else if (axisCode(level.blocks[b].direction) != 0)
+        else if (axisCode(level.blocks[b].direction) != anyAxis)
             result.reason = blockName(b) + " can never stand on its targets along the one axis it may move on";
         else result.reason = blockName(b) + " can never have all its squares on their targets at once";
         return result;

@@ -1,0 +1,118 @@
+#include "play/levelDescription.h"
+
+#include "play/levelLimits.h"
+#include "xml/xml.h"
+
+namespace {
+
+// A win may not end in the blur or the flip: only an escape can.
+bool predefinedNumber(const std::string& element, const std::string& keyword, int& number) {
+    if (keyword == "NONE") number = effectNone;
+    else if (keyword == "cursorWave") number = effectCursorWave;
+    else if (element == "escapeEffect" && keyword == "progressiveBlur") number = effectProgressiveBlur;
+    else if (element == "escapeEffect" && keyword == "flip3d") number = effectFlip;
+    else return false;
+    return true;
+}
+
+void readBoard(const xml::item& element, levelDescription& level) {
+    for (const xml::property& p : element.properties) {
+        const std::string attribute = p.getName();
+        if (attribute == "sizex") level.sizex = truncateNumber(p.getNumber());
+        else if (attribute == "sizey") level.sizey = truncateNumber(p.getNumber());
+        else if (attribute == "casex") level.casex = truncateNumber(p.getNumber());
+        else if (attribute == "casey") level.casey = truncateNumber(p.getNumber());
+    }
+}
+
+// The last "src" of an element names the picture.
+void readPictureName(const xml::item& element, std::string& name) {
+    for (const xml::property& p : element.properties)
+        if (p.getName() == "src") name = p.getString();
+}
+
+void readEffectChoice(const xml::item& element, effectContainer& choice) {
+    for (const xml::property& p : element.properties) {
+        int number = effectNone;
+        if (p.getName() == "predefined" && predefinedNumber(element.name, p.getString(), number)) {
+            choice.isPredefined = true;
+            choice.number = number;
+        }
+    }
+}
+
+// Unknown words leave the default in place.
+void readBlockKind(const xml::item& element, blockDescription& b) {
+    for (const xml::property& p : element.properties) {
+        const std::string name = p.getName();
+        if (name == "type") {
+            const std::string type = p.getString();
+            if (type == "movable") b.movable = true;
+            else if (type == "fixed") b.movable = false;
+        } else if (name == "direction") {
+            const std::string word = p.getString();
+            if (word == "multi") b.direction = anyAxis;
+            else if (word == "horizontal") b.direction = horizontalOnly;
+            else if (word == "vertical") b.direction = verticalOnly;
+        } else if (name == "solidity") {
+            b.solidity = truncateNumber(p.getNumber());
+        }
+    }
+}
+
+squareDescription readSquare(const xml::item& element, int sizex, int sizey) {
+    squareDescription square;
+    square.width = sizex;
+    square.height = sizey;
+    for (const xml::property& p : element.properties) {
+        if (p.getName() == "x") square.x = truncateNumber(p.getNumber() * sizex);
+        else if (p.getName() == "y") square.y = truncateNumber(p.getNumber() * sizey);
+    }
+    for (const xml::item& target : element.subItems) {
+        if (target.name != "possibleEndPosition") continue;
+        cellPosition cell{-1, -1};
+        for (const xml::property& p : target.properties) {
+            if (p.getName() == "x") cell.x = truncateNumber(p.getNumber());
+            else if (p.getName() == "y") cell.y = truncateNumber(p.getNumber());
+        }
+        square.targets.push_back(cell);
+    }
+    checkSquare(square.x, square.y);
+    return square;
+}
+
+// Squares take the cell size as it stands when their block is read: a later "plateau" does not
+// resize them.
+blockDescription readBlock(const xml::item& element, int sizex, int sizey, long long& squarePixels) {
+    checkCellSize(sizex, sizey);
+    blockDescription b;
+    readBlockKind(element, b);
+    for (const xml::item& child : element.subItems) {
+        if (child.name != "carre") continue;
+        b.squares.push_back(readSquare(child, sizex, sizey));
+        squarePixels += static_cast<long long>(sizex) * sizey;
+        checkSquarePixels(squarePixels);
+    }
+    return b;
+}
+
+}  // namespace
+
+levelDescription readLevelDescription(const std::string& levelDir) {
+    xml::item document;
+    document.load(levelDir + "/level.xml");
+
+    levelDescription level;
+    long long squarePixels = 0;
+    for (const xml::item& element : document.subItems) {
+        const std::string& name = element.name;
+        if (name == "plateau") readBoard(element, level);
+        else if (name == "background") readPictureName(element, level.background);
+        else if (name == "foreground") readPictureName(element, level.foreground);
+        else if (name == "winEffect") readEffectChoice(element, level.winEffect);
+        else if (name == "escapeEffect") readEffectChoice(element, level.escapeEffect);
+        else if (name == "block") level.blocks.push_back(readBlock(element, level.sizex, level.sizey, squarePixels));
+    }
+    checkBoard(level.sizex, level.sizey, level.casex, level.casey);
+    return level;
+}

@@ -1,0 +1,93 @@
+#include "play/levelTerms.h"
+#include "play/niveau.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The cell under a click, written as a square of the level file: a help for level makers.
+std::string designLine(int column, int row) {
+    return "<carre x=\"" + std::to_string(column) + "\" y=\"" + std::to_string(row) + "\"/>";
+}
+
+// The drawing is stretched over the window, so the pointer is mapped back onto the board.
+int toBoard(int pointer, int window, long long board) {
+    return window > 0 ? static_cast<int>(pointer * board / window) : pointer;
+}
+
+}  // namespace
+
+playFrame niveau::frame(const playInput& input) {
+    playFrame result;
+    result.escaped = input.escape;
+
+    mouseDown = input.buttonDown;
+    mouseClicked = mouseDown && !mouseWasDown;
+    mouseWasDown = mouseDown;
+
+    const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
+    const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
+    if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
+
+    if (!dragging) {
+        if (mouseClicked) pick(mx, my);
+    } else if (!mouseDown) {
+        result.won = release();
+    } else {
+        dragLoop(mx, my);
+    }
+    return result;
+}
+
+void niveau::pick(int mx, int my) {
+    // No early stop: of several blocks under the pointer the last one, drawn on top, wins.
+    for (block& b : blocks) {
+        if (b.mouseOn(mx, my) && b.movable) {
+            selectedBlock = &b;
+            dragging = true;
+            anchorX = mx;
+            anchorY = my;
+        }
+    }
+}
+
+bool niveau::release() {
+    dragging = false;
+    for (block& b : blocks) b.align(sizex, sizey);
+    return isGood();
+}
+
+// The held block walks toward the pointer one pixel at a time, along the longer axis first (a tie
+// goes vertical). A step that fails locks the drag to the other axis for the rest of the frame;
+// a second failure ends the frame.
+void niveau::dragLoop(int mx, int my) {
+    enum { noLock, horizontalLock, verticalLock } lock = noLock;
+    int steps = 0;
+    bool filed = false;
+    for (;;) {
+        int dx = mx - anchorX, dy = my - anchorY;
+        if (lock == horizontalLock) dy = 0;
+        if (lock == verticalLock) dx = 0;
+        if (dx == 0 && dy == 0) return;
+
+        int stepX = 0, stepY = 0;
+        if (std::abs(dx) > std::abs(dy)) stepX = dx > 0 ? 1 : -1;
+        else stepY = dy > 0 ? 1 : -1;
+
+        // Filed once a frame: after that only the steps move the blocks, and the pusher follows.
+        if (!filed) {
+            pusher.file(blocks, sizex, sizey);
+            filed = true;
+        }
+        if (pusher.step(blocks, *selectedBlock, stepX, stepY)) {
+            anchorX += stepX;
+            anchorY += stepY;
+            if (++steps == dragStepsPerFrame) return;
+            if (anchorX == mx && anchorY == my) return;
+        } else {
+            if (lock != noLock) return;
+            lock = stepY != 0 ? horizontalLock : verticalLock;
+        }
+    }
+}
