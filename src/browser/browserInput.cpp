@@ -2,13 +2,13 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-browserInput readBrowserInput(sf::RenderWindow& window) {
+browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button) {
     browserInput input;
     sf::Event event;
     while (window.pollEvent(event)) {
+        button.see(event);
         // The visit ends on the first of these; whatever is still queued is flushed by the next screen.
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
@@ -16,12 +16,12 @@ browserInput readBrowserInput(sf::RenderWindow& window) {
             break;
         }
     }
-    input.buttonDown = sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    input.buttonDown = button.down(window);
     const sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;
-    input.leftKey = sf::Keyboard::isKeyPressed(sf::Keyboard::Left);
-    input.rightKey = sf::Keyboard::isKeyPressed(sf::Keyboard::Right);
+    input.leftKey = keyDown(window, sf::Keyboard::Left);
+    input.rightKey = keyDown(window, sf::Keyboard::Right);
     input.windowWidth = static_cast<int>(window.getSize().x);
     input.windowHeight = static_cast<int>(window.getSize().y);
     return input;

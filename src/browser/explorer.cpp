@@ -20,10 +20,11 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     browserScreen screen;
     browserState state = startVisit(packIndex, screen.packCount());
 
+    leftButton button;
     framePacer pacer;
     for (;;) {
         const browserFrame frame =
-            runBrowserFrame(state, screen.columns(), readBrowserInput(window), timeCountBeforeKeyboardAction);
+            runBrowserFrame(state, screen.columns(), readBrowserInput(window, button), timeCountBeforeKeyboardAction);
         if (frame.outcome != browserOutcome::running) {
             packIndex = frame.packIndex;
             if (frame.outcome == browserOutcome::chosen) path = frame.chosenPath;

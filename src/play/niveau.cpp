@@ -29,7 +29,7 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
-    if (update(readPlayInput(window), std::cout).won) flushEvent(window);
+    if (update(readPlayInput(window, button), std::cout).won) flushEvent(window);
 }
 
 playFrame niveau::update(const playInput& input, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include "play/block.h"
 #include "play/effectContainer.h"
 #include "play/playInput.h"
+#include "window/leftButton.h"
 #include "play/blockPusher.h"
 #include "play/playFrame.h"
 
@@ -63,6 +64,7 @@ private:
     bool release();  // snaps every block; answers whether the level is solved
 
     blockPusher pusher;
+    leftButton button;                               // the presses this level's window received
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
 };

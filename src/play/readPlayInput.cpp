@@ -5,10 +5,11 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-playInput readPlayInput(sf::RenderWindow& window) {
+playInput readPlayInput(sf::RenderWindow& window, leftButton& button) {
     playInput input;
     sf::Event event;
     while (window.pollEvent(event)) {
+        button.see(event);
         bool escapeKey = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
         if (escapeKey || event.type == sf::Event::Closed) {
             input.escape = true;
@@ -16,7 +17,7 @@ playInput readPlayInput(sf::RenderWindow& window) {
             break;
         }
     }
-    input.buttonDown = sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    input.buttonDown = button.down(window);
     sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;

@@ -2,8 +2,10 @@
 
 #include "play/playInput.h"
 
+#include "window/leftButton.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 // The only place where a frame of play looks at the window. Escape or a close request drops
-// the rest of the event queue.
-playInput readPlayInput(sf::RenderWindow& window);
+// the rest of the event queue. The button remembers the level's presses from frame to frame.
+playInput readPlayInput(sf::RenderWindow& window, leftButton& button);

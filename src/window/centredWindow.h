@@ -6,7 +6,8 @@
 #include <string>
 
 // Every window of the game is made here: a 32-bit mode with a 24-bit depth and 8-bit stencil
-// buffer and no antialiasing, centred on the desktop (rounded toward the top left).
+// buffer and no antialiasing, centred on the desktop (rounded toward the top left), black until
+// its first frame is shown.
 void openCentredWindow(sf::RenderWindow& window, unsigned width, unsigned height, const std::string& title,
                        sf::Uint32 style);
 

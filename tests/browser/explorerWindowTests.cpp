@@ -173,3 +173,40 @@ TEST_F(browserWindow, ClickOnALevelNameChoosesIt) {
                                         "done\n");
     EXPECT_EQ(report, "chosen=1 path=level/pack1/Tessarin packIndex=1 size=640x480");
 }
+
+// Another program's window laid exactly over the browser (centred on the 1024 x 768 desktop) and
+// given the keyboard's focus; `inside` is what the player does in it. The browser is then given
+// the focus back and left with Escape.
+std::string overOtherProgram(const std::string& inside) {
+    return "xlogo -title otherProgram -geometry 640x480+192+144 & other=$!\n"
+           "o=$(timeout 10 xdotool search --sync --name '^otherProgram$' | head -n 1)\n"
+           "xdotool windowraise $o windowfocus --sync $o; sleep 0.3\n" +
+           inside +
+           "kill $other\n"
+           "xdotool windowfocus --sync $w; sleep 0.3; xdotool key --window $w Escape\n";
+}
+
+TEST_F(browserWindow, ArrowKeysTypedIntoAnotherProgramLeaveThePackAlone) {
+    fs::create_directories("level/pack0/Alpha");
+    fs::create_directories("level/pack1/Tessarin");
+    if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
+    const std::string report = runVisit(
+        "0", overOtherProgram("for i in 1 2 3; do xdotool keydown Right sleep 0.3 keyup Right sleep 0.3; done\n"));
+    EXPECT_EQ(report, "chosen=0 path=untouched packIndex=0 size=640x480");
+}
+
+TEST_F(browserWindow, AClickInAnotherWindowOverALevelNameChoosesNothing) {
+    fs::create_directories("level/pack1/Tessarin");
+    if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
+    // (100, 260) in the browser: its first level line.
+    const std::string report = runVisit(
+        "0", overOtherProgram("xdotool mousemove 292 404 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1 sleep 0.5\n"));
+    EXPECT_EQ(report, "chosen=0 path=untouched packIndex=0 size=640x480");
+}
+
+TEST_F(browserWindow, AQuickClickOnALevelNameChoosesIt) {
+    fs::create_directories("level/pack1/Tessarin");
+    if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
+    const std::string report = runVisit("0", "xdotool mousemove --window $w 100 260 sleep 0.3 click 1; sleep 1\n");
+    EXPECT_EQ(report, "chosen=1 path=level/pack1/Tessarin packIndex=0 size=640x480");
+}

@@ -3,7 +3,10 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,5 +134,82 @@ TEST_F(gameFixture, aSolvedLevelIsRecordedAndMarked) {
     ASSERT_GE(output.size(), dragLine.size());
     EXPECT_EQ(output.substr(output.size() - dragLine.size()), dragLine);
 
+    quitFromBrowser();
+}
+
+namespace {
+
+std::string at(sf::Vector2i p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+// Another program's window, laid over the given screen rectangle, with the keyboard's focus.
+struct otherWindow {
+    pid_t pid = -1;
+    explicit otherWindow(const shownWindow& over, xScreen& screen) {
+        const std::string geometry = std::to_string(over.size.x) + "x" + std::to_string(over.size.y) + "+" +
+                                     std::to_string(over.origin.x) + "+" + std::to_string(over.origin.y);
+        pid = fork();
+        if (pid == 0) {
+            execlp("xlogo", "xlogo", "-title", "otherProgram", "-geometry", geometry.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        shownWindow shown = screen.waitFor("otherProgram", {0, 0}, 10);
+        if (shown.id != 0)
+            xdotool("windowraise " + std::to_string(shown.id) + " windowfocus --sync " + std::to_string(shown.id));
+    }
+    ~otherWindow() {
+        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(gameFixture, aQuickClickChoosesALevelAndTakesABlock) {
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    // Press and release inside one frame, as a touchpad's tap gives them.
+    xdotool("mousemove " + at(window.origin + sf::Vector2i(100, 265)) + " sleep 0.2 click 1");
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "the quick click did not choose the level";
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
+    xdotool("mousemove " + at(board.origin + sf::Vector2i(16, 16)) + " sleep 0.2 click 1");
+    EXPECT_TRUE(waitUntil([&] { return game.output() == "<carre x=\"0\" y=\"0\"/>\n"; }, 5))
+        << "the quick click on the block was not seen once: " << game.output();
+    xdotool("key Escape");
+    ASSERT_NE(browser().id, 0u);
+    quitFromBrowser();
+}
+
+TEST_F(gameFixture, aPressHeldWhileTheLevelOpensIsNoClick) {
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    xdotool("mousemove " + at(window.origin + sf::Vector2i(100, 265)) + " sleep 0.2 mousedown 1");
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    // Held over the level's first frames, then over its board, then let go.
+    xdotool("sleep 0.5 mousemove " + at(board.origin + sf::Vector2i(16, 16)) + " sleep 0.5 mouseup 1 sleep 0.5");
+    EXPECT_EQ(game.output(), "") << "the browser's press reached the level";
+    xdotool("key Escape");
+    ASSERT_NE(browser().id, 0u);
+    quitFromBrowser();
+}
+
+TEST_F(gameFixture, aClickInAnotherWindowOverTheBoardReachesNothing) {
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    screen.click(window, {100, 265});
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
+    const std::string before = game.output();
+    {
+        otherWindow other(board, screen);
+        screen.drag(board, {16, 16}, {80, 16});
+    }
+    xdotool("sleep 0.5");
+    EXPECT_EQ(game.output(), before) << "a click given to another program printed a line";
+    xdotool("windowfocus --sync " + std::to_string(board.id) + " key Escape");
+    ASSERT_NE(browser().id, 0u) << "the level did not end: was it solved by the other program's drag?";
+    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
     quitFromBrowser();
 }

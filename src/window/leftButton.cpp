@@ -1,0 +1,22 @@
+#include "window/leftButton.h"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+void leftButton::see(const sf::Event& event) {
+    if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left) {
+        held = true;
+        pressedThisFrame = true;
+    }
+}
+
+bool leftButton::down(const sf::Window& window) {
+    held = held && window.hasFocus() && sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    const bool answer = held || pressedThisFrame;
+    pressedThisFrame = false;
+    return answer;
+}
+
+bool keyDown(const sf::Window& window, sf::Keyboard::Key key) {
+    return window.hasFocus() && sf::Keyboard::isKeyPressed(key);
+}
