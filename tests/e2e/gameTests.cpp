@@ -70,6 +70,12 @@ struct gameFixture : ::testing::Test {
         ASSERT_TRUE(game.waitForExit(10));
         EXPECT_EQ(game.exitStatus(), 0);
     }
+
+    void leaveLevelAndQuit() {
+        xdotool("key Escape");
+        ASSERT_NE(browser().id, 0u) << "the browser did not come back";
+        quitFromBrowser();
+    }
 };
 
 }  // namespace
@@ -175,9 +181,7 @@ TEST_F(gameFixture, aQuickClickChoosesALevelAndTakesABlock) {
     xdotool("mousemove " + at(board.origin + sf::Vector2i(16, 16)) + " sleep 0.2 click 1");
     EXPECT_TRUE(waitUntil([&] { return game.output() == "<carre x=\"0\" y=\"0\"/>\n"; }, 5))
         << "the quick click on the block was not seen once: " << game.output();
-    xdotool("key Escape");
-    ASSERT_NE(browser().id, 0u);
-    quitFromBrowser();
+    leaveLevelAndQuit();
 }
 
 TEST_F(gameFixture, aPressHeldWhileTheLevelOpensIsNoClick) {
@@ -189,9 +193,7 @@ TEST_F(gameFixture, aPressHeldWhileTheLevelOpensIsNoClick) {
     // Held over the level's first frames, then over its board, then let go.
     xdotool("sleep 0.5 mousemove " + at(board.origin + sf::Vector2i(16, 16)) + " sleep 0.5 mouseup 1 sleep 0.5");
     EXPECT_EQ(game.output(), "") << "the browser's press reached the level";
-    xdotool("key Escape");
-    ASSERT_NE(browser().id, 0u);
-    quitFromBrowser();
+    leaveLevelAndQuit();
 }
 
 TEST_F(gameFixture, aClickInAnotherWindowOverTheBoardReachesNothing) {
