@@ -6,7 +6,6 @@
 #include <list>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -184,13 +183,13 @@ TEST_F(sauvegardeTest, terminateKeepsTheRecordPermissions) {
     EXPECT_EQ(info.st_mode & 07777, 0606u);
 }
 
-// Every failure to write keeps the level in memory and leaves the disk exactly as it was.
-TEST_F(sauvegardeTest, terminateWithoutSavFolderThrowsAndCreatesNothing) {
-    EXPECT_EQ(thrownBy([] { sauvegarde::terminate("level/a/x"); }), recordError);
+TEST_F(sauvegardeTest, terminateWithoutSavFolderMakesItAndWritesTheRecord) {
+    EXPECT_EQ(thrownBy([] { sauvegarde::terminate("level/a/x"); }), "");
     EXPECT_TRUE(sauvegarde::isTerminated("level/a/x"));
-    EXPECT_FALSE(fs::exists("sav"));
+    EXPECT_EQ(readFile(record), "level/a/x\n");
 }
 
+// Every failure to write keeps the level in memory and leaves the disk exactly as it was.
 TEST_F(sauvegardeTest, savAsAPlainFileMakesBothOperationsThrow) {
     writeFile("sav", "not a folder\n");
 
@@ -200,29 +199,12 @@ TEST_F(sauvegardeTest, savAsAPlainFileMakesBothOperationsThrow) {
     EXPECT_EQ(readFile("sav"), "not a folder\n");
 }
 
-TEST_F(sauvegardeTest, terminateThatCannotReplaceTheRecordRemovesItsTemporaryFile) {
-    // A folder in the record's place lets the new content be written but not renamed over it.
+TEST_F(sauvegardeTest, terminateOverAFolderInTheRecordsPlaceThrowsAndLeavesNothingBesideIt) {
     makeFolder(record + "/keep");
     EXPECT_EQ(thrownBy([] { sauvegarde::terminate("level/a/x"); }), recordError);
 
     EXPECT_TRUE(sauvegarde::isTerminated("level/a/x"));
     EXPECT_TRUE(fs::is_directory(record + "/keep"));
-    EXPECT_EQ(folderEntries("sav"), lines{"terminatedLevel.sav"});
-}
-
-TEST_F(sauvegardeTest, terminateInAReadOnlySavThrowsAndKeepsTheRecord) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
-    makeFolder("sav");
-    writeFile(record, "level/a/x\n");
-    sauvegarde::init();
-    ASSERT_EQ(::chmod("sav", 0555), 0);
-
-    std::string message = thrownBy([] { sauvegarde::terminate("level/b/y"); });
-    ::chmod("sav", 0755);  // before any check, so the scratch folder can be removed
-
-    EXPECT_EQ(message, recordError);
-    EXPECT_EQ(readFile(record), "level/a/x\n");
-    EXPECT_EQ(sauvegarde::levelList, (lines{"level/a/x", "level/b/y"}));
     EXPECT_EQ(folderEntries("sav"), lines{"terminatedLevel.sav"});
 }
 

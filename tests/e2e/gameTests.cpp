@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -213,5 +214,63 @@ TEST_F(gameFixture, aClickInAnotherWindowOverTheBoardReachesNothing) {
     xdotool("windowfocus --sync " + std::to_string(board.id) + " key Escape");
     ASSERT_NE(browser().id, 0u) << "the level did not end: was it solved by the other program's drag?";
     EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
+    quitFromBrowser();
+}
+
+TEST_F(gameFixture, theBrowserComesBackOnThePackTheLevelWasChosenIn) {
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    screen.click(window, {540, 100});
+    ASSERT_TRUE(coverShown(window, sf::Color(0, 0, 200)));
+    screen.click(window, {100, 265});  // the first line of "beta": "two"
+
+    shownWindow board = screen.waitFor("Orlam", {320, 320}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    xdotool("key Escape");
+
+    window = browser();
+    ASSERT_NE(window.id, 0u) << "the browser did not come back";
+    EXPECT_TRUE(coverShown(window, sf::Color(0, 0, 200))) << "the browser did not open on \"beta\"";
+    quitFromBrowser();
+}
+
+TEST_F(gameFixture, aChosenLevelWithoutItsFileEndsTheGameWithItsErrorLine) {
+    makeFolder(dir + "/level/alpha/vacant");  // listed third, after "one" and "twisted"
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    screen.click(window, {100, 325});
+
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(),
+              "Erreur dans la description du niveau:error with the filename:level/alpha/vacant/level.xml\n");
+    EXPECT_EQ(screen.find("Orlam", {320, 320}).id, 0u) << "a window was opened for the level";
+}
+
+TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
+    writeText(dir + "/level/alpha/one/level.xml",
+              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/><winEffect predefined=\"cursorWave\"/>"
+              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>");
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    screen.click(window, {100, 265});
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
+
+    // The winning release, then Right and Escape while the 1.6 s wave plays: either would act
+    // in the browser (another pack, the end of the game) if it were still pending there.
+    const sf::Vector2i from = board.origin + sf::Vector2i(16, 16), to = board.origin + sf::Vector2i(80, 16);
+    std::ostringstream hand;
+    hand << "mousemove " << from.x << " " << from.y << " sleep 0.2 mousedown 1 sleep 0.2 mousemove " << to.x << " "
+         << to.y << " sleep 0.3 mouseup 1 sleep 0.15 key Right sleep 0.15 key Escape";
+    ASSERT_EQ(xdotool(hand.str()), 0);
+
+    window = browser();
+    ASSERT_NE(window.id, 0u) << "the browser did not come back";
+    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
+    EXPECT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
+    EXPECT_FALSE(game.waitForExit(1)) << "the Escape reached the browser";
+    EXPECT_EQ(screen.pixel(window, 300, 100), sf::Color(200, 0, 0)) << "the Right reached the browser";
     quitFromBrowser();
 }

@@ -23,15 +23,24 @@ TEST(play, aHeldBlockCatchesUpAtMost26PixelsAFrame) {
 }
 
 TEST(play, aTiePrefersTheVerticalStep) {
-    // A wall right above the block: the vertical step is tried first, fails, and the horizontal
-    // lock then lets the block follow x all the way. A horizontal first step would end after one
-    // pixel, when the vertical step failed under the vertical lock.
+    // The cursor at (+3, -3) and a wall diagonally up and to the right. Going up first, the
+    // block's next step right would clip the wall's corner: it fails, the vertical lock is set,
+    // and the block goes straight up. Going right first, the step up would clip the corner:
+    // the block would go straight right instead.
     levelBuilder l;
     block& b = l.add({{2, 2}});
-    l.add({{2, 1}}, false);
+    l.add({{3, 1}}, false);
     l.frame(true, 80, 80);
     l.frame(true, 83, 77);
-    EXPECT_EQ(at(b), cell(67, 64));
+    EXPECT_EQ(at(b), cell(64, 61));
+
+    // A wall right above: the failed step up sets the horizontal lock, and the block follows x.
+    levelBuilder above;
+    block& c = above.add({{2, 2}});
+    above.add({{2, 1}}, false);
+    above.frame(true, 80, 80);
+    above.frame(true, 83, 77);
+    EXPECT_EQ(at(c), cell(67, 64));
 }
 
 TEST(play, aHorizontalBlockFollowsOnlyTheCursorsX) {

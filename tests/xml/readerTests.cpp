@@ -118,6 +118,8 @@ TEST(xmlReader, refusesBrokenDocumentsWithTheirMessage) {
         {"<a></b>", "incorrect close tags"},
         {"<ab></a>", "incorrect close tags"},
         {"<a><b></a></b>", "incorrect close tags"},
+        // The name is checked before the missing ">": a wrong name wins over the end of file.
+        {"<a></b", "incorrect close tags"},
         // No text between tags or at the top level.
         {"<a>text</a>", "error \"<\" expected"},
         {"text", "error \"<\" expected"},
