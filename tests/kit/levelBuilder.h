@@ -7,7 +7,24 @@
 #include <string>
 #include <utility>
 
+// One frame of play; answers what it printed. The pointer is in board pixels unless a window size
+// is given.
+inline std::string playFrame(niveau& level, bool button, int x, int y, int windowWidth = 0, int windowHeight = 0,
+                             bool escape = false) {
+    playInput input;
+    input.escape = escape;
+    input.buttonDown = button;
+    input.mouseX = x;
+    input.mouseY = y;
+    input.windowWidth = windowWidth ? windowWidth : level.casex * level.sizex;
+    input.windowHeight = windowHeight ? windowHeight : level.casey * level.sizey;
+    std::ostringstream out;
+    level.update(input, out);
+    return out.str();
+}
+
 // Builds levels in memory, cell by cell, and plays frames on them with the window at board size.
+// (Level folders on disk: levelFolder.h.)
 struct levelBuilder {
     niveau level;
 
@@ -30,18 +47,8 @@ struct levelBuilder {
         return level.blocks.back();
     }
 
-    // One frame; the pointer is in board pixels unless a window size is given.
     std::string frame(bool button, int x, int y, int windowWidth = 0, int windowHeight = 0, bool escape = false) {
-        playInput input;
-        input.escape = escape;
-        input.buttonDown = button;
-        input.mouseX = x;
-        input.mouseY = y;
-        input.windowWidth = windowWidth ? windowWidth : level.casex * level.sizex;
-        input.windowHeight = windowHeight ? windowHeight : level.casey * level.sizey;
-        std::ostringstream out;
-        level.update(input, out);
-        return out.str();
+        return playFrame(level, button, x, y, windowWidth, windowHeight, escape);
     }
 
     // Presses at (x, y), holds while the pointer goes to (toX, toY) for the given frames, releases.

@@ -1,0 +1,11 @@
+#include "levelFolder.h"
+
+std::string writeLevel(const std::string& folder, const std::string& levelXml) {
+    makeFolder(folder);
+    writeFile(folder + "/level.xml", levelXml);
+    return folder;
+}
+
+levelFolder::levelFolder(const std::string& levelXml) : scratch(scratchFolder::aside) {
+    writeLevel(scratch.path(), levelXml);
+}
