@@ -2,7 +2,7 @@
 // refused with the loader's message, and neither takes long or holds memory without bound.
 #include "hostileLevels.h"
 #include "hostilePlay.h"
-#include "levelFolder.h"
+#include "scratchLevel.h"
 #include "watchdog.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ class hostileLevel : public ::testing::TestWithParam<hostileCase> {};
 
 TEST_P(hostileLevel, loadsAndPlaysOrIsRefusedInBoundedTimeAndMemory) {
     const hostileCase& c = GetParam();
-    const levelFolder sandbox(c.levelXml());
+    const scratchLevel sandbox(c.levelXml());
 
     const std::clock_t start = std::clock();
     watchdog hangGuard(c.name, 3 * maxSeconds);

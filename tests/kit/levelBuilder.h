@@ -24,7 +24,7 @@ inline std::string playFrame(niveau& level, bool button, int x, int y, int windo
 }
 
 // Builds levels in memory, cell by cell, and plays frames on them with the window at board size.
-// (Level folders on disk: levelFolder.h.)
+// (Level folders on disk: scratchLevel.h.)
 struct levelBuilder {
     niveau level;
 

@@ -1,4 +1,4 @@
-#include "levelFolder.h"
+#include "scratchLevel.h"
 #include "programRun.h"
 
 #include "xml/xml.h"

@@ -1,7 +1,7 @@
 // The solver's whole-cell push model against the game's own pixel steps: random levels, random
 // legal moves from the model, played back as drags through the game's frames. Any difference in
 // pushes, walls, axis limits or pass-through shows up as blocks standing elsewhere.
-#include "levelFolder.h"
+#include "scratchLevel.h"
 
 #include "cellLevel.h"
 #include "pushModel.h"

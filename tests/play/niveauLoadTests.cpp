@@ -1,6 +1,6 @@
 #include "play/niveau.h"
 
-#include "levelFolder.h"
+#include "scratchLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const carre& square(const niveau& level, int blockIndex, int squareIndex = 0) {
 }  // namespace
 
 TEST(load, defaultsWithoutAPlateau) {
-    levelFolder dir("<block><carre x=\"2\" y=\"3\"/></block>");
+    scratchLevel dir("<block><carre x=\"2\" y=\"3\"/></block>");
     niveau level;
     level.load(dir.path());
     EXPECT_EQ(level.sizex, 32);
@@ -62,7 +62,7 @@ TEST(load, squarePositionsAreTruncatedAfterTheProduct) {
         {"", "abc", 0},
     };
     for (const Case& c : cases) {
-        levelFolder dir(c.plateau + "<block><carre x=\"" + c.x + "\"/></block>");
+        scratchLevel dir(c.plateau + "<block><carre x=\"" + c.x + "\"/></block>");
         niveau level;
         level.load(dir.path());
         EXPECT_EQ(square(level, 0).x, c.pixel) << c.x;
@@ -86,7 +86,7 @@ TEST(load, effectKeywordsDependOnTheElement) {
         {"escapeEffect", "Flip3d", 0},
     };
     for (const Case& c : cases) {
-        levelFolder dir("<" + c.element + " predefined=\"" + c.keyword + "\"/>");
+        scratchLevel dir("<" + c.element + " predefined=\"" + c.keyword + "\"/>");
         niveau level;
         level.load(dir.path());
         const effectContainer& chosen = c.element == "winEffect" ? level.winEffect : level.escapeEffect;
@@ -95,14 +95,14 @@ TEST(load, effectKeywordsDependOnTheElement) {
         EXPECT_EQ(chosen.number, c.number) << c.element << " " << c.keyword;
         EXPECT_EQ(other.number, 0);
     }
-    levelFolder dir("<escapeEffect predefined=\"flip3d\"/><escapeEffect predefined=\"unknown\"/>");
+    scratchLevel dir("<escapeEffect predefined=\"flip3d\"/><escapeEffect predefined=\"unknown\"/>");
     niveau level;
     level.load(dir.path());
     EXPECT_EQ(level.escapeEffect.number, 3) << "an unknown keyword leaves the choice as it was";
 }
 
 TEST(load, blockAttributes) {
-    levelFolder dir(
+    scratchLevel dir(
         "<block type=\"fixed\" direction=\"vertical\" solidity=\"-3.7\"><carre/></block>"
         "<block type=\"Fixed\" direction=\"horizontal\"><carre/></block>"
         "<block type=\"fixed\" type=\"movable\" direction=\"diagonal\"/>");
@@ -124,7 +124,7 @@ TEST(load, blockAttributes) {
 }
 
 TEST(load, targetsAndIgnoredElements) {
-    levelFolder dir(
+    scratchLevel dir(
         "<carre x=\"5\"/>"
         "<plateau><carre x=\"6\"/></plateau>"
         "<block><carre x=\"1\" y=\"1\"><possibleEndPosition x=\"3\" y=\"4\"/><possibleEndPosition x=\"2\"/>"
@@ -142,7 +142,7 @@ TEST(load, targetsAndIgnoredElements) {
 }
 
 TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
-    levelFolder dir(
+    scratchLevel dir(
         "<block><carre x=\"1\" y=\"2\"/></block><plateau sizex=\"20\" sizey=\"16\" casex=\"6\" casey=\"5\"/>"
         "<block><carre x=\"1\" y=\"2\"/></block>");
     niveau level;
@@ -157,7 +157,7 @@ TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
 }
 
 TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
-    levelFolder dir(
+    scratchLevel dir(
         "<background src=\"a.png\"/><block><carre x=\"1\"/></block><background src=\"b.png\"/>"
         "<foreground src=\"front.png\"/>");
     sf::Image a, b, front;
@@ -177,7 +177,7 @@ TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
 }
 
 TEST(load, missingPicturesLeaveWhiteSquares) {
-    levelFolder dir("<foreground src=\"nothing.png\"/><background src=\".\"/><block><carre/></block>");
+    scratchLevel dir("<foreground src=\"nothing.png\"/><background src=\".\"/><block><carre/></block>");
     niveau level;
     level.load(dir.path());
     EXPECT_EQ(level.backgroundImage.getSize().x, 0u);
@@ -185,7 +185,7 @@ TEST(load, missingPicturesLeaveWhiteSquares) {
 }
 
 TEST(load, readerFailuresPassThroughAndLeaveTheLevelAsConstructed) {
-    levelFolder dir("<plateau sizex=\"16\"/><block><carre></block>");
+    scratchLevel dir("<plateau sizex=\"16\"/><block><carre></block>");
     niveau level;
     EXPECT_EQ(loadError(level, dir.path()), "incorrect close tags");
     EXPECT_EQ(level.sizex, 32);
@@ -214,7 +214,7 @@ TEST(load, boardsThatCannotBePlayedAreRefused) {
         {"<block><carre x=\"-0\"><possibleEndPosition x=\"1e999\" y=\"nan\"/></carre></block>", false},
     };
     for (const Case& c : cases) {
-        levelFolder dir(c.xml);
+        scratchLevel dir(c.xml);
         niveau level;
         std::string message = loadError(level, dir.path());
         EXPECT_EQ(!message.empty(), c.refused) << c.xml << " -> " << message;
@@ -227,7 +227,7 @@ TEST(load, boardsThatCannotBePlayedAreRefused) {
 TEST(load, tooManySquarePicturesAreRefused) {
     std::string xml = "<plateau sizex=\"1024\" sizey=\"1024\" casex=\"8\" casey=\"8\"/><block>";
     for (int i = 0; i < 100; ++i) xml += "<carre/>";
-    levelFolder dir(xml + "</block>");
+    scratchLevel dir(xml + "</block>");
     niveau level;
     EXPECT_FALSE(loadError(level, dir.path()).empty());
 }

@@ -1,6 +1,6 @@
 #include "play/niveau.h"
 
-#include "levelFolder.h"
+#include "scratchLevel.h"
 #include "realWindow.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ const sf::Color floorColour(40, 40, 60), blockColour(220, 60, 40);
 
 // A 4 x 2 board with one block at cell (0, 0) whose target is cell (2, 0).
 struct windowLevel {
-    levelFolder folder{
+    scratchLevel folder{
         "<plateau casex=\"4\" casey=\"2\"/>"
         "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>"};

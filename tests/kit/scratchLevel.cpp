@@ -1,4 +1,4 @@
-#include "levelFolder.h"
+#include "scratchLevel.h"
 
 std::string writeLevel(const std::string& folder, const std::string& levelXml) {
     makeFolder(folder);
@@ -6,6 +6,6 @@ std::string writeLevel(const std::string& folder, const std::string& levelXml) {
     return folder;
 }
 
-levelFolder::levelFolder(const std::string& levelXml) : scratch(scratchFolder::aside) {
+scratchLevel::scratchLevel(const std::string& levelXml) : scratch(scratchFolder::aside) {
     writeLevel(scratch.path(), levelXml);
 }

@@ -10,9 +10,9 @@ std::string writeLevel(const std::string& folder, const std::string& levelXml);
 
 // A level folder of its own in a fresh scratch folder (the working directory stays), deleted
 // with the object. Pictures and other files can be written beside level.xml.
-class levelFolder {
+class scratchLevel {
 public:
-    explicit levelFolder(const std::string& levelXml);
+    explicit scratchLevel(const std::string& levelXml);
 
     const std::string& path() const { return scratch.path(); }
 
