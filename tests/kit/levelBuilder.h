@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // One frame of play; answers what it printed. The pointer is in board pixels unless a window size
 // is given.
@@ -23,6 +24,21 @@ inline std::string playFrame(niveau& level, bool button, int x, int y, int windo
     return out.str();
 }
 
+// Appends a block of squares at the given cells, in the level's cell size.
+inline block& addBlock(niveau& level, const std::vector<std::pair<int, int>>& cells, bool movable = true,
+                       int direction = 0, int solidity = 0) {
+    block b;
+    b.setMovable(movable);
+    b.setDirection(direction);
+    b.setSolidity(solidity);
+    for (auto [cx, cy] : cells) {
+        carre c(cx * level.sizex, cy * level.sizey, level.sizex, level.sizey);
+        b.addCarre(c);
+    }
+    level.blocks.push_back(b);
+    return level.blocks.back();
+}
+
 // Builds levels in memory, cell by cell, and plays frames on them with the window at board size.
 // (Level folders on disk: scratchLevel.h.)
 struct levelBuilder {
@@ -35,16 +51,7 @@ struct levelBuilder {
 
     block& add(std::initializer_list<std::pair<int, int>> cells, bool movable = true, int direction = 0,
                int solidity = 0) {
-        block b;
-        b.setMovable(movable);
-        b.setDirection(direction);
-        b.setSolidity(solidity);
-        for (auto [cx, cy] : cells) {
-            carre c(cx * level.sizex, cy * level.sizey, level.sizex, level.sizey);
-            b.addCarre(c);
-        }
-        level.blocks.push_back(b);
-        return level.blocks.back();
+        return addBlock(level, std::vector<std::pair<int, int>>(cells), movable, direction, solidity);
     }
 
     std::string frame(bool button, int x, int y, int windowWidth = 0, int windowHeight = 0, bool escape = false) {
