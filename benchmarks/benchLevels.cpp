@@ -2,17 +2,6 @@
 
 #include <cmath>
 
-block& addBlock(niveau& level, const cellList& cells, bool movable) {
-    block b;
-    b.setMovable(movable);
-    for (auto [cx, cy] : cells) {
-        carre c(cx * level.sizex, cy * level.sizey, level.sizex, level.sizey);
-        b.addCarre(c);
-    }
-    level.blocks.push_back(b);
-    return level.blocks.back();
-}
-
 void makeScatteredLevel(niveau& level, int squares) {
     const int blocks = squares / 4;
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(blocks))));

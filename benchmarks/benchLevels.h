@@ -1,17 +1,11 @@
 #pragma once
 
-#include "play/niveau.h"
+#include "levelBuilder.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
-// Levels of known shapes, built in memory the way the loader builds them.
-
-using cellList = std::vector<std::pair<int, int>>;
-
-// Appends a block of squares at the given cells, in the level's cell size.
-block& addBlock(niveau& level, const cellList& cells, bool movable = true);
+// Levels of known shapes, built in memory the way the loader builds them (addBlock: the tests'
+// level builder).
 
 // squares / 4 blocks of 2 by 2 squares on a grid with one free cell between them, except that the
 // second block touches the first: dragging the first to the right pushes the second.

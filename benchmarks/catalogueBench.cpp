@@ -2,7 +2,7 @@
 // with its description and preview, one level in eight recorded as solved.
 #include "catalogue/fileList.h"
 #include "catalogue/sauvegarde.h"
-#include "scratchTree.h"
+#include "scratchFolder.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <benchmark/benchmark.h>
@@ -20,8 +20,8 @@ std::string numbered(const char* prefix, int n) {
     return prefix + std::string(3 - digits.size(), '0') + digits;
 }
 
-const scratchTree& levelTree() {
-    static scratchTree tree;
+const scratchFolder& levelTree() {
+    static const scratchFolder tree(scratchFolder::aside);
     static bool made = false;
     if (made) return tree;
     made = true;
@@ -40,7 +40,7 @@ const scratchTree& levelTree() {
             const std::string levelPath = pack + "/" + numbered("level", l);
             fs::create_directories(tree.path() + "/" + levelPath);
             fs::copy_file(tree.path() + "/snapshot.png", tree.path() + "/" + levelPath + "/snapshot.png");
-            writeBytes(tree.path() + "/" + levelPath + "/level.xml", "<block><carre x=\"1\" y=\"1\"/></block>");
+            writeFile(tree.path() + "/" + levelPath + "/level.xml", "<block><carre x=\"1\" y=\"1\"/></block>");
             if (l == 0) sauvegarde::levelList.push_back(levelPath);
         }
     }
@@ -48,8 +48,7 @@ const scratchTree& levelTree() {
 }
 
 void scanCatalogue(benchmark::State& state) {
-    const fs::path previous = fs::current_path();
-    fs::current_path(levelTree().path());
+    const workingDirectory inTree(levelTree().path());
     std::size_t solved = 0;
     for (auto _ : state) {
         levelFolder catalogue;
@@ -58,7 +57,6 @@ void scanCatalogue(benchmark::State& state) {
             for (const level& l : p.levels) solved += l.terminated;
         benchmark::DoNotOptimize(catalogue.packs.size());
     }
-    fs::current_path(previous);
     if (solved != packs) state.SkipWithError("the scan did not find the solved levels");
 }
 

@@ -1,7 +1,7 @@
 // Reading level files of 1 KB, 1 MB and 10 MB with the game's reader and, on the same bytes,
 // with pugixml: from the file as the game reads, and from memory.
 #include "benchLevels.h"
-#include "scratchTree.h"
+#include "scratchFolder.h"
 #include "xml/xml.h"
 
 #include <benchmark/benchmark.h>
@@ -18,14 +18,14 @@ struct levelFile {
 };
 
 const levelFile& fileOfSize(std::size_t size) {
-    static scratchTree folder;
+    static const scratchFolder folder(scratchFolder::aside);
     static std::map<std::size_t, levelFile> files;
     auto found = files.find(size);
     if (found != files.end()) return found->second;
     levelFile& made = files[size];
     made.bytes = levelFileText(size);
     made.path = folder.path() + "/level-" + std::to_string(size) + ".xml";
-    writeBytes(made.path, made.bytes);
+    writeFile(made.path, made.bytes);
     // Both readers must see the same document, or the comparison means nothing.
     xml::item game;
     game.load(made.path);

@@ -2,20 +2,21 @@
 // message. A loaded level is then played: a press on a movable block, drags that push in every
 // direction, a release that snaps and tests the win, and a press and release on empty board.
 #include "play/niveau.h"
-#include "scratchDir.h"
+#include "scratchFolder.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
-// The level folder, with a small picture that levels may name as background or foreground.
+// The level folder, with a small picture that levels may name as background or foreground. The
+// readers read files, so every input goes through this folder, removed when the process ends.
 const std::string& levelDir() {
+    static const scratchFolder scratch(scratchFolder::aside);
     static const std::string dir = [] {
-        std::string made = scratchDir() + "/level";
-        mkdir(made.c_str(), 0700);
+        std::string made = scratch.file("level");
+        makeFolder(made);
         sf::Image picture;
         picture.create(8, 8, sf::Color(10, 20, 30));
         picture.setPixel(3, 5, sf::Color::Red);
@@ -47,7 +48,7 @@ struct player {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string file = levelDir() + "/level.xml";
-    writeScratchFile(file, data, size);
+    writeFile(file, std::string(reinterpret_cast<const char*>(data), size));
 
     niveau level;
     try {

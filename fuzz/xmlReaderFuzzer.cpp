@@ -3,7 +3,7 @@
 // the writer: written and read again it gives the same tree, as long as its names are ones the
 // writer can put down unquoted.
 #include "referenceReader.h"
-#include "scratchDir.h"
+#include "scratchFolder.h"
 #include "xml/xml.h"
 
 #include <cstdio>
@@ -48,8 +48,10 @@ void fail(const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string file = scratchDir() + "/document.xml";
-    writeScratchFile(file, data, size);
+    // The reader reads files, so every input goes through a file in a folder of this process's own.
+    static const scratchFolder scratch(scratchFolder::aside);
+    static const std::string file = scratch.file("document.xml");
+    writeFile(file, std::string(reinterpret_cast<const char*>(data), size));
 
     std::string expectedMessage;
     xml::item expected;
@@ -78,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream written;
     xml::write(document, written);
     const std::string text = written.str();
-    writeScratchFile(file, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    writeFile(file, text);
     xml::item again;
     try {
         again.load(file);

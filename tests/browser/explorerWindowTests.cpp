@@ -10,9 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "browser/browserScreen.h"
+
+#include "scratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,19 +32,9 @@ void writePicture(const fs::path& file, unsigned width, unsigned height, sf::Col
 
 class browserWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        home = fs::current_path();
-        tree = fs::temp_directory_path() / ("browser-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(tree);
-        fs::create_directories(tree);
-        fs::current_path(tree);
-    }
-
+    // A failed test leaves its data tree, the driver's report and log for a look.
     void TearDown() override {
-        if (home.empty()) return;
-        fs::current_path(home);
-        if (!HasFailure()) fs::remove_all(tree);
+        if (HasFailure()) tree.keep();
     }
 
     static bool toolsAvailable() { return std::system("command -v xvfb-run xdotool import > /dev/null") == 0; }
@@ -70,13 +61,13 @@ protected:
                                      "[ -n \"$w\" ] && {\n"
                                   << script << "}\nwait $driver\n";
         const int status = std::system("xvfb-run -a -s '-screen 0 1024x768x24 -noreset' sh visit.sh > visit.log 2>&1");
-        EXPECT_EQ(status, 0) << "see " << tree;
+        EXPECT_EQ(status, 0) << "see " << tree.path();
         std::string report;
         std::getline(std::ifstream("report.txt"), report);
         return report;
     }
 
-    fs::path home, tree;
+    scratchFolder tree;
 };
 
 sf::Color at(const sf::Image& shot, unsigned x, unsigned y) { return shot.getPixel(x, y); }
@@ -135,7 +126,7 @@ TEST_F(browserWindow, EscapeLeavesAfterShowingTheScreenAsTheStateSays) {
                                                                            << geometry.str();
 
     sf::Image shot;
-    ASSERT_TRUE(shot.loadFromFile("shot.png")) << "driver log in " << tree;
+    ASSERT_TRUE(shot.loadFromFile("shot.png")) << "driver log in " << tree.path();
     ASSERT_EQ(shot.getSize(), sf::Vector2u(640, 480));
     struct Spot {
         unsigned x, y;

@@ -1,61 +1,21 @@
 #include "gameRun.h"
 
-// Before Xlib, whose macros would break it.
+// Before Xlib, whose macros would break them.
 #include <gtest/gtest.h>
+
+#include "files.h"
+#include "realWindow.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <iostream>
-#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
-
-std::string makeTempFolder(const std::string& stem) {
-    std::string pattern = "/tmp/" + stem + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return name.data();
-}
-
-void removeFolder(const std::string& path) { std::system(("rm -rf '" + path + "'").c_str()); }
-
-void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void copyTree(const std::string& from, const std::string& to) {
-    std::system(("mkdir -p '" + to + "' && cp -R '" + from + "/.' '" + to + "/'").c_str());
-}
-
-void makeFolder(const std::string& path) { std::system(("mkdir -p '" + path + "'").c_str()); }
-
-bool waitUntil(const std::function<bool()>& condition, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return condition();
-}
-
-int xdotool(const std::string& arguments) {
-    int status = std::system(("xdotool " + arguments).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 gameRun::gameRun(std::string dataDir) : dir(std::move(dataDir)) {}
 
@@ -92,16 +52,16 @@ bool gameRun::waitForExit(double seconds) {
         seconds);
 }
 
-std::string gameRun::output() const { return readText(dir + "/stdout.txt"); }
-std::string gameRun::errors() const { return readText(dir + "/stderr.txt"); }
+std::string gameRun::output() const { return readFile(dir + "/stdout.txt").value_or(""); }
+std::string gameRun::errors() const { return readFile(dir + "/stderr.txt").value_or(""); }
 
 void keepEvidence(const gameRun& game, xScreen& screen) {
     std::string keep =
         std::string(BUILD_DIR) + "/e2e-failures/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     makeFolder(keep);
     screen.saveScreen(keep + "/screen.png");
-    writeText(keep + "/stdout.txt", game.output());
-    writeText(keep + "/stderr.txt", game.errors());
+    writeFile(keep + "/stdout.txt", game.output());
+    writeFile(keep + "/stderr.txt", game.errors());
     std::cerr << "screenshot and game output kept in " << keep << "\n";
 }
 
@@ -207,15 +167,7 @@ void xScreen::saveScreen(const std::string& pngPath) {
 }
 
 void xScreen::drag(const shownWindow& window, sf::Vector2i from, sf::Vector2i to) {
-    std::ostringstream script;
-    sf::Vector2i a = window.origin + from, b = window.origin + to;
-    script << "mousemove " << a.x << " " << a.y << " sleep 0.2 mousedown 1 sleep 0.2";
-    int steps = 1 + (std::abs(b.x - a.x) + std::abs(b.y - a.y)) / 20;
-    for (int i = 1; i <= steps; ++i)
-        script << " mousemove " << a.x + (b.x - a.x) * i / steps << " " << a.y + (b.y - a.y) * i / steps
-               << " sleep 0.1";
-    script << " sleep 0.3 mouseup 1 sleep 0.1";
-    xdotool(script.str());
+    xdotool(dragCommands(window.origin + from, window.origin + to, {0.2, 0.1, 0.3}));
 }
 
 void xScreen::click(const shownWindow& window, sf::Vector2i at) {

@@ -2,25 +2,11 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
-#include <functional>
 #include <string>
 #include <sys/types.h>
 
 // The real game binary, run in a data tree of its own, watched through the X server and driven
 // by xdotool as a player's hands would drive it.
-
-std::string makeTempFolder(const std::string& stem);
-void removeFolder(const std::string& path);
-void writeText(const std::string& path, const std::string& text);
-std::string readText(const std::string& path);
-void copyTree(const std::string& from, const std::string& to);
-void makeFolder(const std::string& path);
-
-// Waits until the condition holds or the time is up; answers whether it held.
-bool waitUntil(const std::function<bool()>& condition, double seconds);
-
-// Runs xdotool with the given arguments; answers its exit status.
-int xdotool(const std::string& arguments);
 
 class gameRun {
 public:

@@ -1,5 +1,8 @@
 #include "gameRun.h"
 
+#include "realWindow.h"
+#include "scratchFolder.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
@@ -21,34 +24,33 @@ void solidPicture(const std::string& path, unsigned width, unsigned height, sf::
 
 // A small data tree: the game's own interface files and two packs, "alpha" (red cover) with a
 // one-move level and a broken one, and "beta" (blue cover).
-std::string makeDataTree() {
-    std::string dir = makeTempFolder("orlamGame");
+std::string makeDataTree(const std::string& dir) {
     for (const char* part : {"img", "font", "postEffect"})
         copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
     copyTree(DATA_DIR "/sav", dir + "/sav");
-    writeText(dir + "/sav/terminatedLevel.sav", "");
+    writeFile(dir + "/sav/terminatedLevel.sav", "");
     for (const char* folder :
          {"/level", "/level/alpha", "/level/alpha/one", "/level/alpha/twisted", "/level/beta", "/level/beta/two"})
         makeFolder(dir + folder);
     solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
     solidPicture(dir + "/level/beta/cover.png", 200, 200, sf::Color(0, 0, 200));
-    writeText(dir + "/level/alpha/one/level.xml",
+    writeFile(dir + "/level/alpha/one/level.xml",
               "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>");
     solidPicture(dir + "/level/alpha/one/blocks.png", 128, 64, sf::Color(0, 200, 0));
-    writeText(dir + "/level/alpha/twisted/level.xml", "<plateau sizex=\"16\"><block></plateau>");
-    writeText(dir + "/level/beta/two/level.xml", "<block><carre/></block>");
+    writeFile(dir + "/level/alpha/twisted/level.xml", "<plateau sizex=\"16\"><block></plateau>");
+    writeFile(dir + "/level/beta/two/level.xml", "<block><carre/></block>");
     return dir;
 }
 
 struct gameFixture : ::testing::Test {
-    std::string dir = makeDataTree();
+    const scratchFolder data{scratchFolder::aside};
+    std::string dir = makeDataTree(data.path());
     gameRun game{dir};
     xScreen screen;
 
     void TearDown() override {
         if (HasFailure()) keepEvidence(game, screen);
-        removeFolder(dir);
     }
 
     shownWindow browser() { return screen.waitFor("Orlam", browserSize, 20); }
@@ -133,7 +135,7 @@ TEST_F(gameFixture, aSolvedLevelIsRecordedAndMarked) {
     ASSERT_NE(window.id, 0u) << "the browser did not come back";
     ASSERT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
     ASSERT_TRUE(waitUntil([&] { return screen.litPixels(window, 0, 252, 34, 26) > 20; }, 5)) << "no mark";
-    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
     // The press that chose the level may still be held in the level's first frame, which then
     // prints its own line; the drag's press prints the block's cell.
     const std::string output = game.output();
@@ -213,7 +215,7 @@ TEST_F(gameFixture, aClickInAnotherWindowOverTheBoardReachesNothing) {
     EXPECT_EQ(game.output(), before) << "a click given to another program printed a line";
     xdotool("windowfocus --sync " + std::to_string(board.id) + " key Escape");
     ASSERT_NE(browser().id, 0u) << "the level did not end: was it solved by the other program's drag?";
-    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "");
     quitFromBrowser();
 }
 
@@ -248,7 +250,7 @@ TEST_F(gameFixture, aChosenLevelWithoutItsFileEndsTheGameWithItsErrorLine) {
 }
 
 TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
-    writeText(dir + "/level/alpha/one/level.xml",
+    writeFile(dir + "/level/alpha/one/level.xml",
               "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/><winEffect predefined=\"cursorWave\"/>"
               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>");
     shownWindow window = startOnFirstPack();
@@ -268,7 +270,7 @@ TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
 
     window = browser();
     ASSERT_NE(window.id, 0u) << "the browser did not come back";
-    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
     EXPECT_TRUE(coverShown(window, sf::Color(200, 0, 0)));
     EXPECT_FALSE(game.waitForExit(1)) << "the Escape reached the browser";
     EXPECT_EQ(screen.pixel(window, 300, 100), sf::Color(200, 0, 0)) << "the Right reached the browser";

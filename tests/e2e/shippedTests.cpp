@@ -1,5 +1,8 @@
 #include "gameRun.h"
 
+#include "realWindow.h"
+#include "scratchFolder.h"
+
 #include "play/niveau.h"
 #include "xml/xml.h"
 
@@ -70,18 +73,18 @@ std::vector<solverDrag> solve(const std::string& levelDir) {
 }
 
 struct shippedGame : ::testing::Test {
-    std::string dir = makeTempFolder("orlamShipped");
+    const scratchFolder data{scratchFolder::aside};
+    std::string dir = data.path();
     gameRun game{dir};
     xScreen screen;
 
     void SetUp() override {
         copyTree(DATA_DIR, dir);
-        writeText(dir + "/sav/terminatedLevel.sav", "");
+        writeFile(dir + "/sav/terminatedLevel.sav", "");
     }
 
     void TearDown() override {
         if (HasFailure()) keepEvidence(game, screen);
-        removeFolder(dir);
     }
 
     // Waits until the region stops changing: the row's spring creeps for a while before it
@@ -179,7 +182,7 @@ TEST_F(shippedGame, tessarinIsSolvedAlongTheSolversDragsAndRecorded) {
     coverRow(browser);
     const int y = 250 + 30 * line;
     EXPECT_TRUE(waitUntil([&] { return screen.litPixels(browser, 0, y + 2, 34, 26) > 20; }, 5)) << "no mark";
-    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "level/pack1/Tessarin\n");
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/pack1/Tessarin\n");
     xdotool("key Escape");
     ASSERT_TRUE(game.waitForExit(10));
     EXPECT_EQ(game.exitStatus(), 0);
@@ -204,7 +207,7 @@ TEST_F(shippedGame, leavingALevelPlaysItsEscapeEffectAndRecordsNothing) {
 
     shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
     ASSERT_NE(browser.id, 0u) << "the browser did not come back";
-    EXPECT_EQ(readText(dir + "/sav/terminatedLevel.sav"), "");
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "");
     xdotool("key Escape");
     ASSERT_TRUE(game.waitForExit(10));
     EXPECT_EQ(game.exitStatus(), 0);

@@ -1,6 +1,6 @@
 // Which routine a level's effect choice plays. Each routine is given a stand-in effect file that
 // paints the window one colour of its own, so the colour left on the window names the routine.
-#include "../catalogue/scratchFolder.h"
+#include "scratchFolder.h"
 
 #include "play/niveau.h"
 #include "window/frameClock.h"

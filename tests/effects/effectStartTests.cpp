@@ -5,6 +5,8 @@
 #include "effects/endEffect.h"
 #include "window/frameClock.h"
 
+#include "workingDirectory.h"
+
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Err.hpp>
@@ -40,18 +42,6 @@ public:
 private:
     std::stringstream caught;
     std::streambuf* kept;
-};
-
-// Runs the game's own routines from the data tree, as the game does from its working directory.
-class workingDirectory {
-public:
-    explicit workingDirectory(const std::filesystem::path& path) : kept(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~workingDirectory() { std::filesystem::current_path(kept); }
-
-private:
-    std::filesystem::path kept;
 };
 
 }  // namespace

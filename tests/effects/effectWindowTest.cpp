@@ -1,7 +1,8 @@
 #include "effectWindowTest.h"
 
+#include "realWindow.h"
+
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <cstdlib>
@@ -25,12 +26,7 @@ void effectWindowTest::showBoard() {
     window.display();
 }
 
-sf::Image effectWindowTest::pixels() {
-    sf::Texture content;
-    content.create(window.getSize().x, window.getSize().y);
-    content.update(window);
-    return content.copyToImage();
-}
+sf::Image effectWindowTest::pixels() { return windowPixels(window); }
 
 bool isRed(sf::Color c) { return c.r > 40 && c.r > 2 * (c.g + c.b); }
 bool isBlue(sf::Color c) { return c.b > 40 && c.b > 2 * (c.r + c.g); }

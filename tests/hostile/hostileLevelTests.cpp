@@ -1,15 +1,14 @@
 // Level files are outside input: however broken or huge, a level either loads and plays or is
 // refused with the loader's message, and neither takes long or holds memory without bound.
 #include "hostileLevels.h"
-#include "levelSandbox.h"
+#include "hostilePlay.h"
+#include "scratchLevel.h"
 #include "watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,10 +33,7 @@ constexpr double maxSeconds = 10;
 constexpr long maxMemoryMb = 2048;
 
 std::function<std::string()> fixture(const std::string& file) {
-    return [file] {
-        std::ifstream in(std::string(FIXTURES_DIR) + "/" + file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
+    return [file] { return readFile(std::string(FIXTURES_DIR) + "/" + file).value_or(""); };
 }
 
 const block& nthBlock(const niveau& level, std::size_t index) {
@@ -113,7 +109,7 @@ class hostileLevel : public ::testing::TestWithParam<hostileCase> {};
 
 TEST_P(hostileLevel, loadsAndPlaysOrIsRefusedInBoundedTimeAndMemory) {
     const hostileCase& c = GetParam();
-    levelSandbox sandbox(c.levelXml());
+    const scratchLevel sandbox(c.levelXml());
 
     const std::clock_t start = std::clock();
     watchdog hangGuard(c.name, 3 * maxSeconds);

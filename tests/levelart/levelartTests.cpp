@@ -1,4 +1,5 @@
-#include "toolRun.h"
+#include "scratchLevel.h"
+#include "programRun.h"
 
 #include "xml/xml.h"
 
@@ -8,10 +9,20 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+// Copies a fixture level (its level.xml) to folder/name and answers the new level folder.
+std::string copyLevel(const std::string& fixture, const std::string& folder, const std::string& name) {
+    return writeLevel(folder + "/" + name, readFile(std::string(FIXTURES_DIR) + "/" + fixture + "/level.xml").value());
+}
+
+// Runs levelart with the given shell-quoted arguments.
+programRun runLevelart(const std::string& arguments) {
+    return runProgram(shellQuoted(LEVELART_PATH) + " " + arguments);
+}
 
 // The sample level: 8 x 6 cells of 32 pixels, a wall along the top row and the left column,
 // a horizontal block on cells (2, 2) and (3, 2) whose targets are (5, 4) and (6, 4).
@@ -47,12 +58,12 @@ int cellDifference(const sf::Image& image, int columnA, int rowA, int columnB, i
 class levelartSample : public ::testing::Test {
 protected:
     void SetUp() override {
-        level = copyLevel("sample", scratch.path, "sample");
-        const toolRun run = runLevelart(shellQuoted(level));
+        level = copyLevel("sample", scratch.path(), "sample");
+        const programRun run = runLevelart(shellQuoted(level));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
     }
-    scratchFolder scratch;
+    scratchFolder scratch{scratchFolder::aside};
     std::string level;
 };
 
@@ -64,7 +75,7 @@ TEST_F(levelartSample, writesThePicturesUnderTheNamesTheLevelGivesAtTheirSizes) 
     EXPECT_EQ(foreground.getSize(), sf::Vector2u(8 * cell, 6 * cell));
     EXPECT_EQ(snapshot.getSize(), sf::Vector2u(320, 240));
     // An earlier "background" is replaced by the later one, as in the game.
-    EXPECT_FALSE(fileExists(level + "/unused.png"));
+    EXPECT_FALSE(std::filesystem::exists(level + "/unused.png"));
 }
 
 TEST_F(levelartSample, wallsAreSolidInTheBackgroundAndAbsentFromTheForeground) {
@@ -99,8 +110,8 @@ TEST_F(levelartSample, targetCellsStandOutFromPlainFloor) {
 TEST_F(levelartSample, aSecondRunWritesTheSameBytes) {
     const std::string files[] = {"/pictures/back.png", "/front.png", "/snapshot.png"};
     std::string first[3];
-    for (int i = 0; i < 3; ++i) first[i] = readFile(level + files[i]);
-    const toolRun again = runLevelart(shellQuoted(level));
+    for (int i = 0; i < 3; ++i) first[i] = readFile(level + files[i]).value_or("");
+    const programRun again = runLevelart(shellQuoted(level));
     ASSERT_EQ(again.status, 0) << again.err;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(first[i].empty()) << files[i];
@@ -109,9 +120,9 @@ TEST_F(levelartSample, aSecondRunWritesTheSameBytes) {
 }
 
 TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
-    scratchFolder scratch;
-    const std::string broken = copyLevel("broken", scratch.path, "broken");
-    const std::string missing = scratch.path + "/missing";
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string broken = copyLevel("broken", scratch.path(), "broken");
+    const std::string missing = scratch.path() + "/missing";
     for (const std::string& level : {broken, missing}) {
         std::string message;
         try {
@@ -121,22 +132,19 @@ TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
             message = thrown;
         }
         ASSERT_FALSE(message.empty()) << level;
-        const toolRun run = runLevelart(shellQuoted(level));
+        const programRun run = runLevelart(shellQuoted(level));
         EXPECT_NE(run.status, 0) << level;
         EXPECT_EQ(run.err, message + "\n");
-        EXPECT_FALSE(fileExists(level + "/snapshot.png"));
+        EXPECT_FALSE(std::filesystem::exists(level + "/snapshot.png"));
     }
 }
 
 TEST(levelart, neverWritesAPictureOverTheLevelFile) {
-    scratchFolder scratch;
-    const std::string levelFile = scratch.path + "/level.xml";
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string levelFile = scratch.path() + "/level.xml";
     const std::string text = "<background src=\"./level.xml\"/>\n<block><carre x=\"1\" y=\"1\"/></block>\n";
-    {
-        std::ofstream out(levelFile, std::ios::binary);
-        out << text;
-    }
-    const toolRun run = runLevelart(shellQuoted(scratch.path));
+    writeFile(levelFile, text);
+    const programRun run = runLevelart(shellQuoted(scratch.path()));
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err, "");
     EXPECT_EQ(readFile(levelFile), text);
@@ -148,37 +156,37 @@ TEST(levelart, refusesAMissingFolderArgument) {
 }
 
 TEST(levelartCover, isTwoHundredSquareAndTheSameEveryTime) {
-    scratchFolder scratch;
-    const std::string pack = scratch.path + "/pack";
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string pack = scratch.path() + "/pack";
     copyLevel("sample", pack, "one");
-    const toolRun run = runLevelart("--cover " + shellQuoted(pack));
+    const programRun run = runLevelart("--cover " + shellQuoted(pack));
     ASSERT_EQ(run.status, 0) << run.err;
     const sf::Image cover = picture(pack + "/cover.png");
     EXPECT_EQ(cover.getSize(), sf::Vector2u(200, 200));
     // A card with something on it, not an empty picture.
     EXPECT_EQ(cover.getPixel(100, 100).a, 255);
 
-    const std::string first = readFile(pack + "/cover.png");
+    const std::string first = readFile(pack + "/cover.png").value_or("");
     ASSERT_EQ(runLevelart("--cover " + shellQuoted(pack)).status, 0);
     EXPECT_TRUE(readFile(pack + "/cover.png") == first);
 }
 
 TEST(levelartCover, leavesOutALevelItCannotReadAndStillDrawsTheCover) {
-    scratchFolder scratch;
-    const std::string pack = scratch.path + "/pack";
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string pack = scratch.path() + "/pack";
     copyLevel("broken", pack, "bad");
     copyLevel("sample", pack, "good");
-    const toolRun run = runLevelart("--cover " + shellQuoted(pack) + " --title 'First Steps'");
+    const programRun run = runLevelart("--cover " + shellQuoted(pack) + " --title 'First Steps'");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("bad"), std::string::npos) << run.err;
     EXPECT_EQ(picture(pack + "/cover.png").getSize(), sf::Vector2u(200, 200));
 }
 
 TEST(levelartCover, anEmptyPackStillGetsACover) {
-    scratchFolder scratch;
-    const toolRun run = runLevelart("--cover " + shellQuoted(scratch.path));
+    const scratchFolder scratch(scratchFolder::aside);
+    const programRun run = runLevelart("--cover " + shellQuoted(scratch.path()));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(picture(scratch.path + "/cover.png").getSize(), sf::Vector2u(200, 200));
+    EXPECT_EQ(picture(scratch.path() + "/cover.png").getSize(), sf::Vector2u(200, 200));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The solver's whole-cell push model against the game's own pixel steps: random levels, random
 // legal moves from the model, played back as drags through the game's frames. Any difference in
 // pushes, walls, axis limits or pass-through shows up as blocks standing elsewhere.
-#include "tempFolder.h"
+#include "scratchLevel.h"
 
 #include "cellLevel.h"
 #include "pushModel.h"
@@ -88,12 +88,11 @@ std::vector<cellMove> randomMoves(std::mt19937& rng, const cellLevel& cells, int
 
 void checkAgreement(bool allowOverlap, unsigned seed, int levels) {
     std::mt19937 rng(seed);
-    tempFolder folder;
+    const scratchFolder folder(scratchFolder::aside);
     int compared = 0;
     for (int i = 0; i < levels; ++i) {
         std::string xml = makeLevel(rng, allowOverlap);
-        std::string dir = (folder.path() / ("level" + std::to_string(i))).string();
-        writeText(dir + "/level.xml", xml);
+        std::string dir = writeLevel(folder.file("level" + std::to_string(i)), xml);
         cellLevel cells = snapToCells(readLevelDescription(dir));
         std::vector<cellMove> moves = randomMoves(rng, cells, 12);
         replayResult played = replay(dir, cells, moves);

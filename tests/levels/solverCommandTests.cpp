@@ -1,31 +1,14 @@
 // The solver as level makers run it: what it prints and its exit status for each kind of level.
-#include "tempFolder.h"
+#include "programRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-struct run {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-run solver(const std::string& arguments) {
-    tempFolder folder;
-    std::string out = (folder.path() / "out").string(), err = (folder.path() / "err").string();
-    std::string command = std::string(BUILD_DIR) + "/tools/solver/solver " + arguments + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
-    run r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readText(out);
-    r.err = readText(err);
-    return r;
+programRun solver(const std::string& arguments) {
+    return runProgram(std::string(BUILD_DIR) + "/tools/solver/solver " + arguments);
 }
 
 std::string fixture(const std::string& name) { return std::string(FIXTURES_DIR) + "/" + name; }
@@ -44,31 +27,31 @@ class solverStatus : public testing::TestWithParam<statusCase> {};
 }  // namespace
 
 TEST(solverCommand, printsTheSolutionAsDragsAndConfirmsTheReplay) {
-    run r = solver(fixture("twoSteps"));
+    programRun r = solver(fixture("twoSteps"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "moves: 2\ndrags: 1\nblock 2 (cell 1,1): right 2\nstates: 3\nreplay: won\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(solverCommand, movesOnlyPrintsJustTheCount) {
-    run r = solver(fixture("ghostSwap") + " --moves-only");
+    programRun r = solver(fixture("ghostSwap") + " --moves-only");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "6\n");
 }
 
 TEST(solverCommand, aBrokenLevelFileGivesTheReadersMessage) {
-    run r = solver(fixture("broken"));
+    programRun r = solver(fixture("broken"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error end of file\n");
     EXPECT_EQ(r.out, "");
-    run missing = solver(fixture("nowhere"));
+    programRun missing = solver(fixture("nowhere"));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "error with the filename:" + fixture("nowhere") + "/level.xml\n");
 }
 
 TEST(solverCommand, wrongUsageIsRefused) {
     for (const char* arguments : {"", "--max-states", "x --max-states 0", "x --max-states 9z", "x y", "x --fast"}) {
-        run r = solver(arguments);
+        programRun r = solver(arguments);
         EXPECT_EQ(r.status, 1) << arguments;
         EXPECT_EQ(r.err.rfind("usage: solver LEVELDIR", 0), 0u) << arguments;
     }
@@ -76,7 +59,7 @@ TEST(solverCommand, wrongUsageIsRefused) {
 
 TEST_P(solverStatus, endsWithItsStatus) {
     const statusCase& c = GetParam();
-    run r = solver(fixture(c.level) + " " + c.options);
+    programRun r = solver(fixture(c.level) + " " + c.options);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     EXPECT_EQ(r.out.rfind(c.outStart, 0), 0u) << r.out;
 }
@@ -106,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<statusCase>& info) { return std::string(info.param.level); });
 
 TEST(solverCommand, aSquareOfAnotherSizeCannotBeModelled) {
-    run r = solver(fixture("lateCellSize"));
+    programRun r = solver(fixture("lateCellSize"));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("not one cell of the board"), std::string::npos) << r.err;
 }

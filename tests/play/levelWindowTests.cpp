@@ -1,5 +1,5 @@
 // The level's own window: where it stands and what a frame shows.
-#include "../catalogue/scratchFolder.h"
+#include "scratchFolder.h"
 
 #include "play/niveau.h"
 

@@ -1,25 +1,13 @@
 #include "play/niveau.h"
 
+#include "scratchLevel.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// A level directory in a fresh temporary folder.
-struct levelDir {
-    std::string path;
-    explicit levelDir(const std::string& xml) {
-        char name[] = "/tmp/levelXXXXXX";
-        path = mkdtemp(name);
-        std::ofstream(path + "/level.xml", std::ios::binary) << xml;
-    }
-    ~levelDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
 
 std::string loadError(niveau& level, const std::string& path) {
     try {
@@ -41,9 +29,9 @@ const carre& square(const niveau& level, int blockIndex, int squareIndex = 0) {
 }  // namespace
 
 TEST(load, defaultsWithoutAPlateau) {
-    levelDir dir("<block><carre x=\"2\" y=\"3\"/></block>");
+    scratchLevel dir("<block><carre x=\"2\" y=\"3\"/></block>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     EXPECT_EQ(level.sizex, 32);
     EXPECT_EQ(level.sizey, 32);
     EXPECT_EQ(level.casex, 10);
@@ -74,9 +62,9 @@ TEST(load, squarePositionsAreTruncatedAfterTheProduct) {
         {"", "abc", 0},
     };
     for (const Case& c : cases) {
-        levelDir dir(c.plateau + "<block><carre x=\"" + c.x + "\"/></block>");
+        scratchLevel dir(c.plateau + "<block><carre x=\"" + c.x + "\"/></block>");
         niveau level;
-        level.load(dir.path);
+        level.load(dir.path());
         EXPECT_EQ(square(level, 0).x, c.pixel) << c.x;
         EXPECT_EQ(square(level, 0).y, 0);
     }
@@ -98,28 +86,28 @@ TEST(load, effectKeywordsDependOnTheElement) {
         {"escapeEffect", "Flip3d", 0},
     };
     for (const Case& c : cases) {
-        levelDir dir("<" + c.element + " predefined=\"" + c.keyword + "\"/>");
+        scratchLevel dir("<" + c.element + " predefined=\"" + c.keyword + "\"/>");
         niveau level;
-        level.load(dir.path);
+        level.load(dir.path());
         const effectContainer& chosen = c.element == "winEffect" ? level.winEffect : level.escapeEffect;
         const effectContainer& other = c.element == "winEffect" ? level.escapeEffect : level.winEffect;
         EXPECT_TRUE(chosen.isPredefined);
         EXPECT_EQ(chosen.number, c.number) << c.element << " " << c.keyword;
         EXPECT_EQ(other.number, 0);
     }
-    levelDir dir("<escapeEffect predefined=\"flip3d\"/><escapeEffect predefined=\"unknown\"/>");
+    scratchLevel dir("<escapeEffect predefined=\"flip3d\"/><escapeEffect predefined=\"unknown\"/>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     EXPECT_EQ(level.escapeEffect.number, 3) << "an unknown keyword leaves the choice as it was";
 }
 
 TEST(load, blockAttributes) {
-    levelDir dir(
+    scratchLevel dir(
         "<block type=\"fixed\" direction=\"vertical\" solidity=\"-3.7\"><carre/></block>"
         "<block type=\"Fixed\" direction=\"horizontal\"><carre/></block>"
         "<block type=\"fixed\" type=\"movable\" direction=\"diagonal\"/>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     ASSERT_EQ(level.blocks.size(), 3u);
     auto b = level.blocks.begin();
     EXPECT_FALSE(b->movable);
@@ -136,13 +124,13 @@ TEST(load, blockAttributes) {
 }
 
 TEST(load, targetsAndIgnoredElements) {
-    levelDir dir(
+    scratchLevel dir(
         "<carre x=\"5\"/>"
         "<plateau><carre x=\"6\"/></plateau>"
         "<block><carre x=\"1\" y=\"1\"><possibleEndPosition x=\"3\" y=\"4\"/><possibleEndPosition x=\"2\"/>"
         "<other/></carre><stone/></block>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     ASSERT_EQ(level.blocks.size(), 1u);
     ASSERT_EQ(level.blocks.front().carres.size(), 1u);
     const carre& c = square(level, 0);
@@ -154,11 +142,11 @@ TEST(load, targetsAndIgnoredElements) {
 }
 
 TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
-    levelDir dir(
+    scratchLevel dir(
         "<block><carre x=\"1\" y=\"2\"/></block><plateau sizex=\"20\" sizey=\"16\" casex=\"6\" casey=\"5\"/>"
         "<block><carre x=\"1\" y=\"2\"/></block>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     EXPECT_EQ(level.sizex, 20);
     EXPECT_EQ(level.casey, 5);
     EXPECT_EQ(square(level, 0).x, 32);
@@ -169,7 +157,7 @@ TEST(load, aPlateauAfterTheBlocksSizesTheBoardButNotTheirSquares) {
 }
 
 TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
-    levelDir dir(
+    scratchLevel dir(
         "<background src=\"a.png\"/><block><carre x=\"1\"/></block><background src=\"b.png\"/>"
         "<foreground src=\"front.png\"/>");
     sf::Image a, b, front;
@@ -177,11 +165,11 @@ TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
     b.create(64, 32, sf::Color::Green);
     front.create(64, 32, sf::Color::Blue);
     front.setPixel(32, 0, sf::Color::Yellow);
-    ASSERT_TRUE(a.saveToFile(dir.path + "/a.png"));
-    ASSERT_TRUE(b.saveToFile(dir.path + "/b.png"));
-    ASSERT_TRUE(front.saveToFile(dir.path + "/front.png"));
+    ASSERT_TRUE(a.saveToFile(dir.path() + "/a.png"));
+    ASSERT_TRUE(b.saveToFile(dir.path() + "/b.png"));
+    ASSERT_TRUE(front.saveToFile(dir.path() + "/front.png"));
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     EXPECT_EQ(level.backgroundImage.getPixel(0, 0), sf::Color::Green) << "the second background replaces the first";
     const carre& c = square(level, 0);
     EXPECT_EQ(c.img.getPixel(0, 0), sf::Color::Yellow);
@@ -189,20 +177,20 @@ TEST(load, picturesComeFromTheLevelFolderAndSquaresCutTheirLookAtTheirStart) {
 }
 
 TEST(load, missingPicturesLeaveWhiteSquares) {
-    levelDir dir("<foreground src=\"nothing.png\"/><background src=\".\"/><block><carre/></block>");
+    scratchLevel dir("<foreground src=\"nothing.png\"/><background src=\".\"/><block><carre/></block>");
     niveau level;
-    level.load(dir.path);
+    level.load(dir.path());
     EXPECT_EQ(level.backgroundImage.getSize().x, 0u);
     EXPECT_EQ(square(level, 0).img.getPixel(5, 5), sf::Color::White);
 }
 
 TEST(load, readerFailuresPassThroughAndLeaveTheLevelAsConstructed) {
-    levelDir dir("<plateau sizex=\"16\"/><block><carre></block>");
+    scratchLevel dir("<plateau sizex=\"16\"/><block><carre></block>");
     niveau level;
-    EXPECT_EQ(loadError(level, dir.path), "incorrect close tags");
+    EXPECT_EQ(loadError(level, dir.path()), "incorrect close tags");
     EXPECT_EQ(level.sizex, 32);
     EXPECT_TRUE(level.blocks.empty());
-    EXPECT_EQ(loadError(level, dir.path + "/none"), "error with the filename:" + dir.path + "/none/level.xml");
+    EXPECT_EQ(loadError(level, dir.path() + "/none"), "error with the filename:" + dir.path() + "/none/level.xml");
 }
 
 TEST(load, boardsThatCannotBePlayedAreRefused) {
@@ -226,9 +214,9 @@ TEST(load, boardsThatCannotBePlayedAreRefused) {
         {"<block><carre x=\"-0\"><possibleEndPosition x=\"1e999\" y=\"nan\"/></carre></block>", false},
     };
     for (const Case& c : cases) {
-        levelDir dir(c.xml);
+        scratchLevel dir(c.xml);
         niveau level;
-        std::string message = loadError(level, dir.path);
+        std::string message = loadError(level, dir.path());
         EXPECT_EQ(!message.empty(), c.refused) << c.xml << " -> " << message;
         if (c.refused) {
             EXPECT_EQ(message.rfind("error: ", 0), 0u) << message;
@@ -239,7 +227,7 @@ TEST(load, boardsThatCannotBePlayedAreRefused) {
 TEST(load, tooManySquarePicturesAreRefused) {
     std::string xml = "<plateau sizex=\"1024\" sizey=\"1024\" casex=\"8\" casey=\"8\"/><block>";
     for (int i = 0; i < 100; ++i) xml += "<carre/>";
-    levelDir dir(xml + "</block>");
+    scratchLevel dir(xml + "</block>");
     niveau level;
-    EXPECT_FALSE(loadError(level, dir.path).empty());
+    EXPECT_FALSE(loadError(level, dir.path()).empty());
 }

@@ -1,7 +1,7 @@
 #include "catalogue/sauvegarde.h"
 #include "shell/progressKeeper.h"
 
-#include "../catalogue/scratchFolder.h"
+#include "scratchFolder.h"
 
 #include <gtest/gtest.h>
 

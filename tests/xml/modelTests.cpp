@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "testSupport.h"
+#include "scratchFolder.h"
+#include "treeText.h"
 #include "xml/xml.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST(xmlItem, assignmentIsDeepAndReplacesEverything) {
 // A document read from a file keeps its nodes in a memory pool of its own. Parts copied, moved or
 // swapped out of it, and trees put into it, must stay whole after the document is gone.
 xml::item readDocument(const std::string& text) {
-    const tempDir dir;
+    const scratchFolder dir(scratchFolder::aside);
     writeFile(dir.file("document.xml"), text);
     xml::item document;
     document.load(dir.file("document.xml"));

@@ -7,7 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "testSupport.h"
+#include "scratchFolder.h"
+#include "treeText.h"
 #include "xml/xml.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST(xmlReader, refusesDeeperNestingInsteadOfExhaustingTheStack) {
 }
 
 TEST(xmlLoad, replacesTheWholeItemWithTheDocumentRoot) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     writeFile(dir.file("level.xml"), "<plateau casex=\"4\"/>\n<block type=movable/>");
     xml::item document;
     document.name = "old";
@@ -200,7 +201,7 @@ void expectLoadFails(const std::string& fileName, const std::string& message) {
 }
 
 TEST(xmlLoad, failureLeavesTheItemUnchanged) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     writeFile(dir.file("broken.xml"), "<a><b/><c/></a><d>");
     expectLoadFails(dir.file("broken.xml"), "error end of file");
     writeFile(dir.file("deep.xml"), nested(100000, false));
@@ -208,15 +209,15 @@ TEST(xmlLoad, failureLeavesTheItemUnchanged) {
 }
 
 TEST(xmlLoad, missingFileNamesTheFileAsGiven) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     expectLoadFails(dir.file("missing.xml"), "error with the filename:" + dir.file("missing.xml"));
     expectLoadFails("no such dir/../level.xml", "error with the filename:no such dir/../level.xml");
     expectLoadFails("", "error with the filename:");
 }
 
 TEST(xmlLoad, directoryIsNotAReadableFile) {
-    tempDir dir;
-    expectLoadFails(dir.path, "error with the filename:" + dir.path);
+    scratchFolder dir(scratchFolder::aside);
+    expectLoadFails(dir.path(), "error with the filename:" + dir.path());
 }
 
 TEST(xmlLoad, readsAFileLargerThanOneReadChunk) {
@@ -232,7 +233,7 @@ TEST(xmlLoad, readsAFileLargerThanOneReadChunk) {
 
 // A pipe has no size known in advance: its text arrives in pieces.
 TEST(xmlLoad, readsAPipeToItsEnd) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     const std::string fifo = dir.file("pipe.xml");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string text = "<big>";

@@ -4,7 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "testSupport.h"
+#include "scratchFolder.h"
+#include "treeText.h"
 #include "xml/xml.h"
 
 namespace {
@@ -18,9 +19,9 @@ xml::item element(const std::string& name) {
 xml::item root() { return element("_"); }
 
 std::string saved(const xml::item& tree) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     tree.save(dir.file("out.xml"));
-    return readFile(dir.file("out.xml"));
+    return readFile(dir.file("out.xml")).value();
 }
 
 TEST(xmlSave, emptyRootGivesAnEmptyFile) { EXPECT_EQ(saved(root()), ""); }
@@ -62,7 +63,7 @@ TEST(xmlSave, itemNotNamedUnderscoreIsWrittenAsOneElement) {
     single.properties.emplace_back("casex", "4");
     EXPECT_EQ(saved(single), "<plateau casex=\"4\"/>");
 
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     single.save(dir.file("single.xml"));
     xml::item document;
     document.load(dir.file("single.xml"));
@@ -86,15 +87,15 @@ TEST(xmlSave, writesNamesAndValuesByteForByte) {
 }
 
 TEST(xmlSave, replacesTheFormerContent) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     writeFile(dir.file("out.xml"), std::string(1000, 'x'));
     element("a").save(dir.file("out.xml"));
     EXPECT_EQ(readFile(dir.file("out.xml")), "<a/>");
 }
 
 TEST(xmlSave, unopenableFileThrowsAndWritesNothing) {
-    tempDir dir;
-    for (const std::string& fileName : {dir.file("missing/out.xml"), dir.path, std::string()}) {
+    scratchFolder dir(scratchFolder::aside);
+    for (const std::string& fileName : {dir.file("missing/out.xml"), dir.path(), std::string()}) {
         try {
             element("a").save(fileName);
             ADD_FAILURE() << "no message thrown for \"" << fileName << '"';
@@ -116,7 +117,7 @@ TEST(xmlWrite, givesTheSameBytesAsSave) {
 
 // Read, save, read again: the same tree; and saving that gives the same bytes.
 TEST(xmlRoundTrip, savedTreeReadsBackEqual) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     xml::item first;
     first.load(FIXTURES_DIR "/level.xml");
     first.save(dir.file("once.xml"));
@@ -124,7 +125,7 @@ TEST(xmlRoundTrip, savedTreeReadsBackEqual) {
     second.load(dir.file("once.xml"));
     EXPECT_EQ(describe(second), describe(first));
     second.save(dir.file("twice.xml"));
-    EXPECT_EQ(readFile(dir.file("twice.xml")), readFile(dir.file("once.xml")));
+    EXPECT_EQ(readFile(dir.file("twice.xml")).value(), readFile(dir.file("once.xml")).value());
 }
 
 TEST(xmlRoundTrip, valuesWithTagCharactersSurviveButQuotesDoNot) {
@@ -134,7 +135,7 @@ TEST(xmlRoundTrip, valuesWithTagCharactersSurviveButQuotesDoNot) {
     a.properties.emplace_back("empty", "");
     a.properties.emplace_back("n", 0.00001);
     document.subItems.push_back(a);
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     document.save(dir.file("out.xml"));
     xml::item back;
     back.load(dir.file("out.xml"));

@@ -1,35 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
-#include "testSupport.h"
+#include "programRun.h"
+#include "scratchFolder.h"
 
 namespace {
 
-struct runResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs xmltree with the given shell-quoted arguments, catching both output streams.
-runResult runXmltree(const std::string& arguments) {
-    tempDir dir;
-    const std::string command =
-        "'" XMLTREE_PATH "' " + arguments + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "'";
-    const int raw = std::system(command.c_str());
-    runResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readFile(dir.file("out"));
-    result.err = readFile(dir.file("err"));
-    return result;
-}
+// Runs xmltree with the given shell-quoted arguments.
+programRun runXmltree(const std::string& arguments) { return runProgram(shellQuoted(XMLTREE_PATH) + " " + arguments); }
 
 TEST(xmltree, printsTheTreeInTheWritersLayout) {
-    const runResult run = runXmltree("'" FIXTURES_DIR "/level.xml'");
+    const programRun run = runXmltree("'" FIXTURES_DIR "/level.xml'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -50,20 +32,20 @@ TEST(xmltree, printsTheTreeInTheWritersLayout) {
 }
 
 TEST(xmltree, printsNothingForAnEmptyDocument) {
-    tempDir dir;
+    scratchFolder dir(scratchFolder::aside);
     writeFile(dir.file("empty.xml"), " \r\n");
-    const runResult run = runXmltree("'" + dir.file("empty.xml") + "'");
+    const programRun run = runXmltree("'" + dir.file("empty.xml") + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
 }
 
 TEST(xmltree, reportsAReadingFailureAloneOnOneLine) {
-    const runResult broken = runXmltree("'" FIXTURES_DIR "/broken.xml'");
+    const programRun broken = runXmltree("'" FIXTURES_DIR "/broken.xml'");
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "");
     EXPECT_EQ(broken.err, "incorrect close tags\n");
 
-    const runResult missing = runXmltree("no-such-file.xml");
+    const programRun missing = runXmltree("no-such-file.xml");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "error with the filename:no-such-file.xml\n");
@@ -71,7 +53,7 @@ TEST(xmltree, reportsAReadingFailureAloneOnOneLine) {
 
 TEST(xmltree, refusesWrongUsage) {
     for (const char* arguments : {"", "a.xml b.xml"}) {
-        const runResult run = runXmltree(arguments);
+        const programRun run = runXmltree(arguments);
         EXPECT_EQ(run.status, 2) << "arguments: " << arguments;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("usage: xmltree FILE"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "boardArt.h"
 
 #include "palette.h"
+#include "ramps.h"
 #include "texture.h"
 
 #include <algorithm>

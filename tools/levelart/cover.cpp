@@ -3,6 +3,7 @@
 #include "framedPicture.h"
 #include "levelArt.h"
 #include "palette.h"
+#include "ramps.h"
 #include "texture.h"
 
 #include <dirent.h>

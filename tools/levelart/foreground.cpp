@@ -1,5 +1,6 @@
 #include "boardArt.h"
 
+#include "ramps.h"
 #include "texture.h"
 
 #include "play/levelTerms.h"

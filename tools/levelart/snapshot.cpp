@@ -1,5 +1,6 @@
 #include "framedPicture.h"
 
+#include "ramps.h"
 #include "texture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "texture.h"
 
-#include "colour.h"
+#include "ramps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "blockArt.h"
 
+#include "ramps.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>

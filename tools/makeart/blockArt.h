@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "paint.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "paint.h"
 #include "pictures.h"
 
 #include <vector>

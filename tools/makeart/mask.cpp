@@ -1,5 +1,7 @@
 #include "mask.h"
 
+#include "ramps.h"
+
 #include <algorithm>
 
 mask::mask(int width, int height) : w(width), h(height), data(width * height, 0.f) {}
@@ -7,7 +9,7 @@ mask::mask(int width, int height) : w(width), h(height), data(width * height, 0.
 mask mask::fromShape(int width, int height, const distanceField& shape) {
     mask m(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) m.set(x, y, clamp01(0.5f - shape({x + 0.5f, y + 0.5f})));
+        for (int x = 0; x < width; ++x) m.set(x, y, coverage(shape({x + 0.5f, y + 0.5f})));
     return m;
 }
 

@@ -1,5 +1,7 @@
 #include "shapes.h"
 
+#include "ramps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,13 +10,6 @@ vec2 operator-(vec2 a, vec2 b) { return {a.x - b.x, a.y - b.y}; }
 vec2 operator*(vec2 a, float k) { return {a.x * k, a.y * k}; }
 float dot(vec2 a, vec2 b) { return a.x * b.x + a.y * b.y; }
 float length(vec2 a) { return std::sqrt(dot(a, a)); }
-
-float clamp01(float x) { return std::min(1.f, std::max(0.f, x)); }
-
-float smoothStep(float edge0, float edge1, float x) {
-    const float t = clamp01((x - edge0) / (edge1 - edge0));
-    return t * t * (3.f - 2.f * t);
-}
 
 float sdCircle(vec2 p, vec2 centre, float radius) { return length(p - centre) - radius; }
 

@@ -22,6 +22,3 @@ float sdCapsule(vec2 p, vec2 a, vec2 b, float halfWidth);
 float sdPolygon(vec2 p, const std::vector<vec2>& vertices);
 // A stroked polyline with round joins and caps.
 float sdPolyline(vec2 p, const std::vector<vec2>& points, float halfWidth);
-
-float smoothStep(float edge0, float edge1, float x);
-float clamp01(float x);

@@ -1,5 +1,6 @@
 #include "blockArt.h"
 #include "pictures.h"
+#include "ramps.h"
 
 #include <algorithm>
 #include <cmath>

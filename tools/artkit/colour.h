@@ -10,10 +10,6 @@ struct rgba {
 
 rgba hexColour(unsigned rgb, float alpha = 1.f);
 rgba mix(rgba from, rgba to, float t);
+rgba withAlpha(rgba c, float alpha);
 rgba lighter(rgba c, float amount);
 rgba darker(rgba c, float amount);
-
-float clamp01(float v);
-float smoothStep(float edge0, float edge1, float v);
-// Coverage of a pixel centre by a shape at that signed distance (negative inside).
-float coverage(float signedDistance);

@@ -1,29 +1,8 @@
-#include "levelSandbox.h"
+#include "hostilePlay.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "levelBuilder.h"
+
 #include <sys/resource.h>
-#include <vector>
-
-namespace fs = std::filesystem;
-
-levelSandbox::levelSandbox(const std::string& levelXml) {
-    std::string pattern = (fs::temp_directory_path() / "hostile-level-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a level folder");
-    folder = name.data();
-    std::ofstream file(folder + "/level.xml", std::ios::binary | std::ios::trunc);
-    file << levelXml;
-    if (!file) throw std::runtime_error("cannot write " + folder + "/level.xml");
-}
-
-levelSandbox::~levelSandbox() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
 
 std::string loadOrMessage(niveau& level, const std::string& path) {
     try {
@@ -37,15 +16,7 @@ std::string loadOrMessage(niveau& level, const std::string& path) {
 namespace {
 
 void frame(niveau& level, bool button, long long x, long long y, bool escape = false) {
-    playInput input;
-    input.escape = escape;
-    input.buttonDown = button;
-    input.mouseX = static_cast<int>(x);
-    input.mouseY = static_cast<int>(y);
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
-    std::ostringstream designLines;
-    level.update(input, designLines);
+    playOneFrame(level, button, static_cast<int>(x), static_cast<int>(y), 0, 0, escape);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "ramps.h"
+
 #include <algorithm>
 #include <cmath>
 

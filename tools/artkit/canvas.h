@@ -17,6 +17,21 @@ public:
 
     // Lays colour over the pixel, weighted by coverage (0 to 1). Outside pixels are ignored.
     void blend(int x, int y, rgba colour, float weight = 1.f);
+    // Lays a paint over the picture through a coverage layer of its size: `through.at(x, y)`
+    // weighs each pixel (0 to 1), `paint({x, y})` gives the colour at a pixel centre.
+    template <class coverageLayer, class paintFunction>
+    void draw(const coverageLayer& through, const paintFunction& paint, float opacity = 1.f) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float weight = through.at(x, y) * opacity;
+                if (weight > 0.f) blend(x, y, paint({x + 0.5f, y + 0.5f}), weight);
+            }
+    }
+    // Lays a paint over every pixel.
+    template <class paintFunction>
+    void fill(const paintFunction& paint) {
+        draw(everywhere{}, paint);
+    }
     // Lays a whole picture of the same size over this one.
     void layer(const canvas& above);
     // The straight colour of a pixel (transparent black outside).
@@ -28,6 +43,9 @@ public:
     sf::Image toImage() const;
 
 private:
+    struct everywhere {
+        float at(int, int) const { return 1.f; }
+    };
     struct premultiplied {
         float r = 0.f;
         float g = 0.f;

@@ -1,28 +1,11 @@
-#include "scratchFolder.h"
+#include "files.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
-
-scratchFolder::scratchFolder() : previous(fs::current_path().string()) {
-    std::string pattern = (fs::temp_directory_path() / "catalogue-test-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-    folder = name.data();
-    fs::current_path(folder);
-}
-
-scratchFolder::~scratchFolder() {
-    std::error_code ignored;
-    fs::current_path(previous, ignored);
-    fs::remove_all(folder, ignored);
-}
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -37,3 +20,8 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 void makeFolder(const std::string& path) { fs::create_directories(path); }
+
+void copyTree(const std::string& from, const std::string& to) {
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}

@@ -4,20 +4,6 @@
 
 #include <string>
 
-// A level folder in a fresh temporary folder, removed with the object.
-class levelSandbox {
-public:
-    explicit levelSandbox(const std::string& levelXml);
-    ~levelSandbox();
-    levelSandbox(const levelSandbox&) = delete;
-    levelSandbox& operator=(const levelSandbox&) = delete;
-
-    const std::string& path() const { return folder; }
-
-private:
-    std::string folder;
-};
-
 // Loads the level; the loader's message when it refuses it, empty when it loads.
 std::string loadOrMessage(niveau& level, const std::string& path);
 
