@@ -8,7 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/package}
 
-# Debian's flags: optimisation, fortified functions, stack protection, read-only relocations.
+# Debian's flags with every hardening: optimisation, fortified functions, stack protection,
+# read-only relocations bound at start.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # The directories are given one absolute and one relative, both forms packagers use (the tests
 # check that the launcher finds the data either way).
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DGAME_TESTS=OFF \
