@@ -1,10 +1,13 @@
 #include "window/centredWindow.h"
 
+#include "window/windowIcon.h"
+
 #include <SFML/Window/VideoMode.hpp>
 
 void openCentredWindow(sf::RenderWindow& window, unsigned width, unsigned height, const std::string& title,
                        sf::Uint32 style) {
     window.create(sf::VideoMode(width, height, 32), title, style, sf::ContextSettings(24, 8, 0));
+    setGameIcon(window);
     // A new window may show whatever its buffers held before (even a picture of an earlier run)
     // until its first frame: it starts black instead.
     window.clear(sf::Color::Black);

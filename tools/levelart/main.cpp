@@ -16,10 +16,29 @@ int usage() {
     return 2;
 }
 
+int help(const char* program) {
+    std::cout << "Usage: " << program << " LEVELDIR\n"
+              << "       " << program << " --cover PACKDIR [--title TEXT]\n"
+              << "\n"
+                 "Draws the pictures a level needs from LEVELDIR/level.xml, read with the game's own loader:\n"
+                 "the background and foreground pictures the file names, and snapshot.png, the browser's\n"
+                 "preview. With --cover, draws PACKDIR/cover.png, the pack's card in the browser, in colours\n"
+                 "taken from TEXT (by default the pack folder's name). No display is needed.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --cover PACKDIR  draw the cover of a pack\n"
+                 "  --title TEXT     the title that picks the cover's colours\n"
+                 "  --help           show this text and exit\n"
+                 "\n"
+                 "Exit status: 0 written, 1 the level cannot be read, 2 wrong usage.\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && first == "--help") return help(argv[0]);
     try {
         if (first == "--cover") {
             if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--title")) return usage();

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds makeart and redraws the interface pictures in data/img.
+# Builds makeart and redraws the interface pictures in data/img and the desktop icons in
+# packaging/icons.
 #   tools/makeart/regenerate.sh [build folder]     (default: build/makeart)
 set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -9,3 +10,4 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target makeart
 "$build/tools/makeart/makeart" "$root/data/img"
+"$build/tools/makeart/makeart" --icons "$root/packaging/icons"

@@ -22,9 +22,27 @@ int usage() {
     return 1;
 }
 
+int help(const char* program) {
+    std::cout << "Usage: " << program << " LEVELDIR [--max-states N] [--moves-only]\n"
+              << "\n"
+                 "Finds a shortest solution of the level in LEVELDIR in whole-cell moves, with every push the\n"
+                 "game would make, prints it as drags of the blocks (counted from 1 in the order of the level\n"
+                 "file), then plays it back through the game's own frame logic and checks that it wins.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --max-states N  stop after N stored positions (default 2000000)\n"
+                 "  --moves-only    print only the number of moves\n"
+                 "  --help          show this text and exit\n"
+                 "\n"
+                 "Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled, or wrong\n"
+                 "usage, 2 unsolvable, 3 the search stopped before an answer, 4 the replay did not win.\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && std::string(argv[1]) == "--help") return help(argv[0]);
     std::string levelDir;
     long long maxStates = 2000000;
     bool movesOnly = false;

@@ -1,0 +1,46 @@
+#include "shell/commandLine.h"
+
+#include "shell/version.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+const char* const helpText =
+    "Usage: orlam [--help | --version]\n"
+    "\n"
+    "Orlam is a sliding-block puzzle: pick a pack and a level, then drag the blocks with the mouse\n"
+    "until every target is covered. A held block pushes whatever stands in its way.\n"
+    "\n"
+    "The game runs in a data folder, its working directory: it reads the packs under level/, the\n"
+    "pictures under img/, the font under font/ and the transitions under postEffect/, and keeps\n"
+    "the record of solved levels in sav/. The installed `orlam` command lays out the player's own\n"
+    "data folder ($XDG_DATA_HOME/orlam, by default ~/.local/share/orlam) and starts the game\n"
+    "there; in the source folder, ./play does the same with build/release/game.\n"
+    "\n"
+    "In the browser: Left and Right change the pack, a click on a level name plays it, Escape\n"
+    "quits. In a level: press on a block and drag it; Escape goes back to the browser.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+}  // namespace
+
+std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc <= 1) return std::nullopt;
+    const std::string first = argv[1];
+    const bool help = first == "--help" || first == "-h", version = first == "--version";
+    if (argc == 2 && help) {
+        out << helpText;
+        return 0;
+    }
+    if (argc == 2 && version) {
+        out << "orlam " << gameVersion << '\n';
+        return 0;
+    }
+    const std::string unexpected = help || version ? argv[2] : first;
+    err << "orlam: unexpected argument \"" << unexpected << "\"; see orlam --help\n";
+    return 2;
+}
