@@ -3,8 +3,9 @@
 // pushes, walls, axis limits or pass-through shows up as blocks standing elsewhere.
 #include "scratchLevel.h"
 
-#include "cellLevel.h"
-#include "pushModel.h"
+#include "play/levelCells.h"
+#include "solver/cellLevel.h"
+#include "solver/pushModel.h"
 #include "replay.h"
 
 #include "play/levelDescription.h"

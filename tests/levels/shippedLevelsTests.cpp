@@ -2,9 +2,10 @@
 // and that solution wins when played through the game's own frames; the packs fit the browser.
 #include "shippedLevels.h"
 
-#include "cellLevel.h"
+#include "play/levelCells.h"
+#include "solver/cellLevel.h"
 #include "replay.h"
-#include "search.h"
+#include "solver/search.h"
 
 #include "play/levelDescription.h"
 #include "play/niveau.h"

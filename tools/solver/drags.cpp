@@ -1,6 +1,6 @@
 #include "drags.h"
 
-#include "pushModel.h"
+#include "solver/pushModel.h"
 
 #include <ostream>
 

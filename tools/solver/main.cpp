@@ -3,10 +3,11 @@
 // Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (message on
 // standard error) or wrong usage, 2 unsolvable, 3 the search stopped before an answer, 4 the
 // replay did not win.
-#include "cellLevel.h"
+#include "play/levelCells.h"
+#include "solver/cellLevel.h"
 #include "drags.h"
 #include "replay.h"
-#include "search.h"
+#include "solver/search.h"
 
 #include "play/levelDescription.h"
 

@@ -1,7 +1,7 @@
 #include "replay.h"
 
 #include "drags.h"
-#include "pushModel.h"
+#include "solver/pushModel.h"
 #include "play/levelTerms.h"
 #include "play/niveau.h"
 

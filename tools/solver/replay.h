@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search.h"
+#include "solver/search.h"
 
 #include <string>
 #include <vector>

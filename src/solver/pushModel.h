@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cellLevel.h"
+#include "solver/cellLevel.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "search.h"
+#include "solver/search.h"
 
-#include "pushModel.h"
-#include "stateTable.h"
+#include "solver/pushModel.h"
+#include "solver/stateTable.h"
 
 #include "play/levelTerms.h"
 
@@ -89,7 +89,7 @@ std::string blockName(int b) { return "block " + std::to_string(b + 1); }
 
 }  // namespace
 
-searchResult solve(const cellLevel& level, long long maxStates) {
+searchResult solve(const cellLevel& level, long long maxStates, const std::atomic<bool>* cancel) {
     searchResult result;
     pushModel model(level);
     encoding code(level, model);
@@ -133,7 +133,12 @@ searchResult solve(const cellLevel& level, long long maxStates) {
     if (model.isGood(current)) goal = 0;
     bool full = static_cast<long long>(table.size()) >= maxStates;
 
+    bool cancelled = false;
     for (std::uint32_t n = 0; n < table.size() && !full; ++n) {
+        if (cancel && (n & 1023) == 0 && cancel->load(std::memory_order_relaxed)) {
+            cancelled = true;
+            break;
+        }
         // A goal is final once every position one move short of it has been looked at.
         if (goal >= 0 && depth[n] >= depth[goal]) break;
         code.unpack(table.at(n), current);
@@ -206,6 +211,11 @@ searchResult solve(const cellLevel& level, long long maxStates) {
             model.move(actual, mover, stepX[d], stepY[d]);
             result.moves.push_back({mover, stepX[d], stepY[d]});
         }
+        return result;
+    }
+    if (cancelled) {
+        result.outcome = searchResult::kind::stopped;
+        result.reason = "search called off after " + std::to_string(result.states) + " states";
         return result;
     }
     if (full) {

@@ -1,4 +1,4 @@
-#include "stateTable.h"
+#include "solver/stateTable.h"
 
 #include <cstring>
 

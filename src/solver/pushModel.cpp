@@ -1,4 +1,4 @@
-#include "pushModel.h"
+#include "solver/pushModel.h"
 
 #include "play/levelTerms.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cellLevel.h"
+#include "solver/cellLevel.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,6 @@ struct searchResult {
 };
 
 // Breadth-first search for a shortest sequence of whole-cell moves that puts every square with
-// targets on one of them. Stops once maxStates positions are stored.
-searchResult solve(const cellLevel& level, long long maxStates);
+// targets on one of them. Stops once maxStates positions are stored, or as soon as `cancel` (when
+// given) turns true, so that a search run beside the game can be called off.
+searchResult solve(const cellLevel& level, long long maxStates, const std::atomic<bool>* cancel = nullptr);

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-struct levelDescription;
-
 struct cell {
     int x = 0;
     int y = 0;
@@ -30,8 +28,3 @@ struct cellLevel {
     int casey = 10;
     std::vector<cellBlock> blocks;
 };
-
-// The level's blocks snapped as the first release snaps them, read in cells.
-// Throws a message when a square is not exactly one cell of the board: a "plateau" element
-// written after a block leaves that block's squares with the earlier cell size.
-cellLevel snapToCells(const levelDescription& level);

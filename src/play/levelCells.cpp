@@ -1,4 +1,4 @@
-#include "cellLevel.h"
+#include "play/levelCells.h"
 
 #include "play/gridSnap.h"
 #include "play/levelDescription.h"
