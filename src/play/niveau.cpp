@@ -37,6 +37,7 @@ playFrame niveau::update(const playInput& input, std::ostream& out) {
     for (const std::string& line : result.designLines) out << line << std::endl;
     if (result.escaped) escaped = true;
     if (result.won) won = true;
+    if (escaped || won) aids.hints.close();
     return result;
 }
 
@@ -63,5 +64,6 @@ void niveau::draw(sf::RenderWindow& window) {
     }
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
+    if (aids.strip.visible()) painter.draw(window, stripLines());
     displayFrame(window);
 }
