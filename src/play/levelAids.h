@@ -2,17 +2,22 @@
 
 #include "play/blockPlaces.h"
 #include "play/infoStrip.h"
-#include "play/levelHints.h"
 #include "play/playHistory.h"
 
+#include <memory>
 #include <optional>
+
+class levelHints;
 
 // What a level keeps for the additions beside the specified play: the history with undo, redo
 // and restart, the move count, par and hints, the best and the info strip. A player who never
 // presses their keys changes nothing here but the history of the drags.
 struct levelAids {
+    levelAids();
+    ~levelAids();
+
     playHistory history;
-    levelHints hints;
+    std::unique_ptr<levelHints> hints;  // its searches run on threads of their own
     infoStrip strip;
     std::optional<int> best;  // the fewest moves of an earlier win without hints
 

@@ -1,5 +1,6 @@
 #include "play/niveau.h"
 
+#include "play/levelHints.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"
@@ -37,7 +38,7 @@ playFrame niveau::update(const playInput& input, std::ostream& out) {
     for (const std::string& line : result.designLines) out << line << std::endl;
     if (result.escaped) escaped = true;
     if (result.won) won = true;
-    if (escaped || won) aids.hints.close();
+    if (escaped || won) aids.hints->close();
     return result;
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+struct cellLevel;
+
 // One level while it is played: board, pictures, blocks, effect choices and mouse state.
 class niveau {
 public:

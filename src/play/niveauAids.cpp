@@ -2,6 +2,7 @@
 // hints and the info strip. They react only to keys the specified game ignores; without those keys
 // they only keep the history of the drags.
 #include "play/levelCells.h"
+#include "play/levelHints.h"
 #include "play/niveau.h"
 
 #include <iterator>
@@ -18,7 +19,7 @@ const char* const newBest = "Best!";
 void niveau::openAids(std::optional<int> bestMoves) {
     aids.best = bestMoves;
     cellLevel start;
-    if (blocksToCells(blocks, sizex, sizey, casex, casey, start)) aids.hints.open(start);
+    if (blocksToCells(blocks, sizex, sizey, casex, casey, start)) aids.hints->open(start);
 }
 
 bool niveau::currentCells(cellLevel& cells) const { return blocksToCells(blocks, sizex, sizey, casex, casey, cells); }
@@ -29,7 +30,7 @@ bool niveau::aidsFrame(const playInput& input, playFrame& result) {
         aids.start = placesOf(blocks);
     }
     aids.strip.tick();
-    aids.hints.poll();
+    aids.hints->poll();
     for (playKey key : input.keys)
         if (key == playKey::infoStrip) aids.strip.toggle();
 
@@ -92,7 +93,7 @@ void niveau::tryHint() {
         return;
     }
     cellMove move;
-    switch (aids.hints.ask(now, move)) {
+    switch (aids.hints->ask(now, move)) {
     case levelHints::answer::thinking:
         if (aids.strip.message() != thinking) aids.strip.say(thinking, true);
         return;
@@ -164,7 +165,7 @@ void niveau::aidsReleased(bool solved) {
         step.movesAfter = step.movesBefore + moves;
         aids.history.record(std::move(step));
         cellLevel now;
-        if (aids.hintSliding && currentCells(now)) aids.hints.moved(now);
+        if (aids.hintSliding && currentCells(now)) aids.hints->moved(now);
     }
     if (solved && !aids.hintUsed && (!aids.best || aids.history.moves() < *aids.best)) aids.strip.say(newBest, false);
 }
@@ -174,7 +175,7 @@ std::vector<std::string> niveau::stripLines() const {
     const std::string message = aids.strip.message();
     if (!message.empty()) lines.push_back(message);
     std::optional<int> par;
-    if (aids.hints.parKnown()) par = aids.hints.par();
-    lines.push_back(countsLine(aids.history.moves(), par, aids.hints.parSearching(), aids.best));
+    if (aids.hints->parKnown()) par = aids.hints->par();
+    lines.push_back(countsLine(aids.history.moves(), par, aids.hints->parSearching(), aids.best));
     return lines;
 }
