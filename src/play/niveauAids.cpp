@@ -63,11 +63,8 @@ void niveau::aidKey(playKey key) {
         aids.hintWanted = false;
         restart();
         break;
-    case playKey::hint:
-        aids.hintWanted = true;
-        break;
-    case playKey::infoStrip:
-        break;
+    case playKey::hint: aids.hintWanted = true; break;
+    case playKey::infoStrip: break;
     }
 }
 
@@ -109,8 +106,7 @@ void niveau::tryHint() {
             ++move.block;
         }
         break;
-    case levelHints::answer::move:
-        break;
+    case levelHints::answer::move: break;
     }
     aids.hintWanted = false;
     if (aids.strip.message() == thinking) aids.strip.say("", false);

@@ -17,9 +17,8 @@ std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& even
         playKey action;
     };
     static const binding bindings[] = {
-        {{key::BackSpace}, playKey::undo},          {{key::Z, true}, playKey::undo},
-        {{key::Y, true}, playKey::redo},            {{key::Z, true, true}, playKey::redo},
-        {{key::R}, playKey::restart},               {{key::H}, playKey::hint},
+        {{key::BackSpace}, playKey::undo},     {{key::Z, true}, playKey::undo}, {{key::Y, true}, playKey::redo},
+        {{key::Z, true, true}, playKey::redo}, {{key::R}, playKey::restart},    {{key::H}, playKey::hint},
         {{key::Tab}, playKey::infoStrip},
     };
     for (const binding& b : bindings)

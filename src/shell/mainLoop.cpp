@@ -39,8 +39,7 @@ bool loadLevel(niveau& level, const std::string& path) {
     return true;
 }
 
-void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bestMoves& best,
-          const std::string& path) {
+void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bestMoves& best, const std::string& path) {
     level.screenSeetle(window);
     best.read(std::cerr);
     level.openAids(best.of(path));

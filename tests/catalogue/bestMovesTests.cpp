@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         readCase{"empty", "", {}, 0},
         readCase{"twoLevels", "level/a/one 12\nlevel/b/two 3\n", {{"level/a/one", 12}, {"level/b/two", 3}}, 0},
-        readCase{"lastLineWithoutLineEnd", "level/a/one 12\nlevel/b/two 3", {{"level/a/one", 12}, {"level/b/two", 3}}, 0},
+        readCase{
+            "lastLineWithoutLineEnd", "level/a/one 12\nlevel/b/two 3", {{"level/a/one", 12}, {"level/b/two", 3}}, 0},
         readCase{"carriageReturns", "level/a/one 12\r\n", {{"level/a/one", 12}}, 0},
         readCase{"spaceInTheName", "level/my pack/one 7\n", {{"level/my pack/one", 7}}, 0},
         readCase{"damagedLinesAlone",

@@ -192,8 +192,7 @@ std::string someShippedLevel() {
         try {
             searchResult result = solve(snapToCells(readLevelDescription(dir)), 100000);
             if (result.outcome == searchResult::kind::solved && result.moves.size() >= 8) return dir;
-        } catch (const std::string&) {
-        }
+        } catch (const std::string&) {}
     }
     return "";
 }
@@ -265,7 +264,8 @@ TEST(hints, theSearchsBoundAnswersNoneFoundInsteadOfRunningOn) {
     cellMove move;
     levelHints::answer answer = hints.ask(level, move);
     const auto began = std::chrono::steady_clock::now();
-    while (answer == levelHints::answer::thinking && std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
+    while (answer == levelHints::answer::thinking &&
+           std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         answer = hints.ask(level, move);
     }
