@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real game on a private Xvfb display: the browser with a
-# level's preview, a level while a block is dragged, and a transition as the level is left.
-# Usage: scripts/screenshots.sh   (writes docs/images/browser.png, level.png, transition.png)
+# level's preview, a level while a block is dragged, a transition as the level is left, and the
+# level again with its info strip shown after a few moves.
+# Usage: scripts/screenshots.sh   (writes docs/images/browser.png, level.png, transition.png, strip.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -74,6 +75,23 @@ sleep 0.5
 xdotool key Escape
 case $escape in flip3d) sleep 0.3 ;; cursorWave) sleep 0.5 ;; *) sleep 1.2 ;; esac
 import -window root -crop "${width}x${height}+$lx+$ly" +repage docs/images/transition.png
+
+# The same level again: its solution's first drags, then Tab shows the strip.
+read -r bx by < <(window_at 640x480)
+sleep 3
+xdotool mousemove $((bx + 140)) $((by + 250 + 30 * line + 15)) sleep 0.5 mousedown 1 sleep 0.2 mouseup 1
+read -r lx ly < <(window_at "${width}x${height}")
+sleep 1
+"$build/tools/solver/solver" "data/level/pack1/$level" | grep '^block ' | head -n 2 | while read -r drag; do
+    read -r column row way cells <<<"$(echo "$drag" | sed -n 's/.*(cell \([0-9-]*\),\([0-9-]*\)): \([a-z]*\) \([0-9]*\).*/\1 \2 \3 \4/p')"
+    fx=$((lx + column * sizex + sizex / 2)) fy=$((ly + row * sizey + sizey / 2))
+    case $way in right) dx=1 dy=0 ;; left) dx=-1 dy=0 ;; down) dx=0 dy=1 ;; *) dx=0 dy=-1 ;; esac
+    xdotool mousemove "$fx" "$fy" sleep 0.3 mousedown 1 sleep 0.3 \
+        mousemove $((fx + dx * cells * sizex)) $((fy + dy * cells * sizey)) sleep 0.8 mouseup 1 sleep 0.4
+done
+xdotool mousemove $((lx + width - 2)) $((ly + 2)) key Tab sleep 2
+import -window root -crop "${width}x${height}+$lx+$ly" +repage docs/images/strip.png
+xdotool key Escape
 
 window_at 640x480 >/dev/null
 xdotool key Escape

@@ -1,6 +1,7 @@
 #include "play/levelCells.h"
 
 #include "play/gridSnap.h"
+#include "play/block.h"
 #include "play/levelDescription.h"
 
 #include <string>
@@ -35,4 +36,34 @@ cellLevel snapToCells(const levelDescription& level) {
         cells.blocks.push_back(cb);
     }
     return cells;
+}
+
+bool blocksToCells(const std::list<block>& blocks, int sizex, int sizey, int casex, int casey, cellLevel& cells) {
+    cells = cellLevel();
+    cells.sizex = sizex;
+    cells.sizey = sizey;
+    cells.casex = casex;
+    cells.casey = casey;
+    for (const block& b : blocks) {
+        cellBlock cb;
+        cb.movable = b.movable;
+        cb.direction = b.direction;
+        cb.solidity = b.solidity;
+        for (const carre& s : b.carres) {
+            if (s.sizex != sizex || s.sizey != sizey) return false;
+            cb.squares.push_back({snapToCell(s.x, sizex), snapToCell(s.y, sizey)});
+            std::vector<cell> targets;
+            for (const position& p : s.possibleEndPositions) targets.push_back({p.x, p.y});
+            cb.targets.push_back(targets);
+        }
+        cells.blocks.push_back(cb);
+    }
+    return true;
+}
+
+bool sameSquares(const cellLevel& a, const cellLevel& b) {
+    if (a.blocks.size() != b.blocks.size()) return false;
+    for (std::size_t i = 0; i < a.blocks.size(); ++i)
+        if (a.blocks[i].squares != b.blocks[i].squares) return false;
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "play/niveau.h"
 
+#include "play/levelHints.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"
@@ -37,6 +38,7 @@ playFrame niveau::update(const playInput& input, std::ostream& out) {
     for (const std::string& line : result.designLines) out << line << std::endl;
     if (result.escaped) escaped = true;
     if (result.won) won = true;
+    if (escaped || won) aids.hints->close();
     return result;
 }
 
@@ -63,5 +65,6 @@ void niveau::draw(sf::RenderWindow& window) {
     }
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
+    if (aids.strip.visible()) painter.draw(window, stripLines());
     displayFrame(window);
 }

@@ -2,16 +2,22 @@
 
 #include "play/block.h"
 #include "play/effectContainer.h"
+#include "play/levelAids.h"
 #include "play/playInput.h"
 #include "window/leftButton.h"
 #include "play/blockPusher.h"
 #include "play/playFrame.h"
+#include "play/stripPainter.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+struct cellLevel;
 
 // One level while it is played: board, pictures, blocks, effect choices and mouse state.
 class niveau {
@@ -58,10 +64,31 @@ public:
     effectContainer escapeEffect;
     std::list<block> blocks;
 
+    // The additions beside the specified play, on keys the specified game ignores: undo, redo,
+    // restart, the move count with par and best, hints and the info strip.
+    // The game calls this once the level is loaded: it starts the search for par.
+    void openAids(std::optional<int> bestMoves);
+    int moveCount() const { return aids.history.moves(); }
+    bool wonWithHint() const { return aids.hintUsed; }
+    levelAids aids;
+
 private:
     void pick(int mx, int my);
     void dragLoop(int mx, int my);
     bool release();  // snaps every block; answers whether the level is solved
+
+    // The additions' share of a frame (niveauAids.cpp). aidsFrame answers true when it took the
+    // whole frame: a hint sliding its block.
+    bool aidsFrame(const playInput& input, playFrame& result);
+    void aidsPressed();
+    void aidsReleased(bool solved);
+    void aidKey(playKey key);
+    void restart();
+    void tryHint();
+    bool hintSlide();
+    bool currentCells(cellLevel& cells) const;
+    std::vector<std::string> stripLines() const;
+    stripPainter painter;
 
     blockPusher pusher;
     leftButton button;                               // the presses this level's window received

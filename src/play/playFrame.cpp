@@ -29,6 +29,7 @@ playFrame niveau::frame(const playInput& input) {
     const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
     const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
     if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
+    if (aidsFrame(input, result)) return result;
 
     if (!dragging) {
         if (mouseClicked) pick(mx, my);
@@ -50,12 +51,15 @@ void niveau::pick(int mx, int my) {
             anchorY = my;
         }
     }
+    if (dragging) aidsPressed();
 }
 
 bool niveau::release() {
     dragging = false;
     for (block& b : blocks) b.align(sizex, sizey);
-    return isGood();
+    const bool solved = isGood();
+    aidsReleased(solved);
+    return solved;
 }
 
 // The held block walks toward the pointer one pixel at a time, along the longer axis first (a tie

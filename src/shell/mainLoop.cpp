@@ -1,6 +1,7 @@
 #include "shell/mainLoop.h"
 
 #include "browser/explorer.h"
+#include "catalogue/bestMoves.h"
 #include "play/niveau.h"
 #include "shell/progressKeeper.h"
 #include "window/centredWindow.h"
@@ -38,8 +39,10 @@ bool loadLevel(niveau& level, const std::string& path) {
     return true;
 }
 
-void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, const std::string& path) {
+void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bestMoves& best, const std::string& path) {
     level.screenSeetle(window);
+    best.read(std::cerr);
+    level.openAids(best.of(path));
     framePacer pacer;
     bool playing = true;
     while (playing) {
@@ -54,6 +57,7 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, con
             level.displayWinEffect(window);
             playing = false;
             progress.solved(path);
+            if (!level.wonWithHint()) best.won(path, level.moveCount(), std::cerr);
         }
     }
 }
@@ -63,6 +67,7 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, con
 int mainLoop() {
     sf::RenderWindow window;
     progressKeeper progress(std::cerr);
+    bestMoves best;
     int packIndex = 0;
     bool quit = false;
     while (!quit) {
@@ -77,7 +82,7 @@ int mainLoop() {
             quit = true;
             continue;
         }
-        play(level, window, progress, path);
+        play(level, window, progress, best, path);
     }
     window.close();
     return 0;

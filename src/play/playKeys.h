@@ -1,0 +1,10 @@
+#pragma once
+
+// The keys of a level beside the specified ones: keys the specified game ignores.
+enum class playKey {
+    undo,       // Backspace, Ctrl+Z
+    redo,       // Ctrl+Y, Ctrl+Shift+Z
+    restart,    // R
+    hint,       // H
+    infoStrip,  // Tab: shows or hides the strip of moves, par and best
+};

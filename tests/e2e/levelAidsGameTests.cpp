@@ -1,0 +1,125 @@
+// Undo, restart and hints in the real game, driven by real keys and real drags.
+#include "gameRun.h"
+
+#include "realWindow.h"
+#include "scratchFolder.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const sf::Vector2i browserSize(640, 480);
+const sf::Vector2i boardSize(128, 64);
+
+void solidPicture(const std::string& path, unsigned width, unsigned height, sf::Color colour) {
+    sf::Image picture;
+    picture.create(width, height, colour);
+    picture.saveToFile(path);
+}
+
+// One pack, one level of four moves: the green block from the top-left cell to the bottom-right.
+std::string makeDataTree(const std::string& dir) {
+    for (const char* part : {"img", "font", "postEffect"})
+        copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
+    makeFolder(dir + "/sav");
+    writeFile(dir + "/sav/terminatedLevel.sav", "");
+    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
+    solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
+    writeFile(dir + "/level/alpha/corner/level.xml",
+              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
+              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
+    solidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, sf::Color(0, 200, 0));
+    return dir;
+}
+
+struct levelAidsGame : ::testing::Test {
+    const scratchFolder data{scratchFolder::aside};
+    std::string dir = makeDataTree(data.path());
+    gameRun game{dir};
+    xScreen screen;
+
+    void TearDown() override {
+        if (HasFailure()) keepEvidence(game, screen);
+    }
+
+    shownWindow openLevel() {
+        game.start();
+        shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+        if (browser.id == 0) return browser;
+        if (!waitUntil([&] { return screen.pixel(browser, 300, 100) == sf::Color(200, 0, 0); }, 10))
+            return shownWindow();
+        screen.click(browser, {100, 265});
+        shownWindow board = screen.waitFor("Orlam", boardSize, 10);
+        if (board.id == 0) return board;
+        if (!waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5)) return shownWindow();
+        return board;
+    }
+
+    std::string frame(const shownWindow& board) { return screen.region(board, 0, 0, boardSize.x, boardSize.y); }
+
+    bool showsFrame(const shownWindow& board, const std::string& pixels) {
+        return waitUntil([&] { return frame(board) == pixels; }, 5);
+    }
+};
+
+}  // namespace
+
+TEST_F(levelAidsGame, ctrlZGivesBackTheFrameBeforeTheDragAndRGivesTheStartFrame) {
+    shownWindow board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window";
+    const std::string start = frame(board);
+
+    screen.drag(board, {16, 16}, {48, 16});
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 48, 16) == sf::Color(0, 200, 0); }, 5));
+    const std::string afterFirst = frame(board);
+    screen.drag(board, {48, 16}, {48, 48});
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 48, 48) == sf::Color(0, 200, 0); }, 5));
+
+    xdotool("key ctrl+z");
+    EXPECT_TRUE(showsFrame(board, afterFirst)) << "Ctrl+Z did not give back the frame before the drag";
+    xdotool("key BackSpace");
+    EXPECT_TRUE(showsFrame(board, start)) << "Backspace did not give back the start";
+    xdotool("key ctrl+y");
+    EXPECT_TRUE(showsFrame(board, afterFirst)) << "Ctrl+Y did not redo the drag";
+
+    xdotool("key r");
+    EXPECT_TRUE(showsFrame(board, start)) << "R did not give the start frame";
+
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u);
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "");
+    EXPECT_FALSE(readFile(dir + "/sav/bestMoves.sav")) << "no win, no best";
+}
+
+TEST_F(levelAidsGame, pressingHUntilTheLevelIsWonSolvesAndRecordsItWithoutABest) {
+    shownWindow board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window";
+    shownWindow browser;
+    for (int press = 0; press < 12 && browser.id == 0; ++press) {
+        xdotool("key h sleep 0.4");
+        browser = screen.find("Orlam", browserSize);
+    }
+    if (browser.id == 0) browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u) << "the level was not won by hints";
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/alpha/corner\n");
+    EXPECT_FALSE(readFile(dir + "/sav/bestMoves.sav")) << "a win with hints sets no best";
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+}
+
+TEST_F(levelAidsGame, aWinWithoutHintsKeepsItsMovesAsTheBest) {
+    shownWindow board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window";
+    screen.drag(board, {16, 16}, {16, 48});
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 48) == sf::Color(0, 200, 0); }, 5));
+    screen.drag(board, {16, 48}, {112, 48});
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u) << "the level was not won";
+    EXPECT_EQ(readFile(dir + "/sav/bestMoves.sav"), "level/alpha/corner 4\n");
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+}
