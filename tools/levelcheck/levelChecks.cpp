@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <optional>
@@ -99,16 +100,20 @@ private:
     void add(int line, severity kind, const std::string& message) { add(line, 0, kind, message); }
     int lineOf(std::size_t offset) const { return scan.line(offset); }
 
+    // In the order of the file, the findings without a line after those with one, and the
+    // snapshot's last.
     findingList done() {
+        auto order = [](const finding& f) { return f.line > 0 ? f.line : INT_MAX; };
         std::stable_sort(found.begin(), found.end(),
-                         [](const finding& a, const finding& b) { return a.path == b.path && a.line < b.line; });
+                         [&](const finding& a, const finding& b) { return order(a) < order(b); });
+        found.insert(found.end(), aside.begin(), aside.end());
         return found;
     }
 
     void checkSnapshot() {
         const std::string snapshot = levelDir + "/snapshot.png";
         if (!isRegularFile(snapshot))
-            found.push_back({snapshot, 0, 0, severity::warning, "missing: the browser shows no preview of the level"});
+            aside.push_back({snapshot, 0, 0, severity::warning, "missing: the browser shows no preview of the level"});
     }
 
     // ---- words ----
@@ -414,7 +419,8 @@ private:
     const std::string file;
     const checkOptions& options;
     const sourceScan scan;
-    findingList found;
+    findingList found;  // about level.xml
+    findingList aside;  // about other files
 };
 
 }  // namespace

@@ -46,8 +46,10 @@ public:
                 ++i;
                 while (i < n && bytes[i] != '"') {
                     if (lineEndAt(i)) {
-                        t.content.split = true;
+                        // A line end before the closing quote, or before any text, cuts nothing.
                         i = pastLineEnd(i);
+                        if (!t.content.text.empty() && i < n && bytes[i] != '"' && !lineEndAt(i))
+                            t.content.split = true;
                     } else {
                         t.content.text += bytes[i++];
                     }
@@ -161,6 +163,11 @@ sourceScan::sourceScan(std::string text) : bytes(std::move(text)) {
 }
 
 lineColumn sourceScan::place(std::size_t offset) const {
+    // The end of the text is shown just after its last character, not on the empty line after it.
+    if (offset >= bytes.size()) {
+        offset = bytes.size();
+        while (offset > 0 && (bytes[offset - 1] == '\n' || bytes[offset - 1] == '\r')) --offset;
+    }
     const auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
     const std::size_t index = static_cast<std::size_t>(std::distance(lineStarts.begin(), next)) - 1;
     return {static_cast<int>(index + 1), static_cast<int>(offset - lineStarts[index] + 1)};

@@ -42,7 +42,8 @@ public:
     // False when the text does not read as the dialect; the elements are then those read before.
     bool complete() const { return readWhole; }
     const std::vector<scannedElement>& elements() const { return topLevel; }
-    // Line and column (both from 1, the column in bytes) of a byte of the file.
+    // Line and column (both from 1, the column in bytes) of a byte of the file; the end of the
+    // file is placed just after its last character.
     lineColumn place(std::size_t offset) const;
     int line(std::size_t offset) const { return place(offset).line; }
 
