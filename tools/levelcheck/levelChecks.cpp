@@ -23,6 +23,9 @@ namespace {
 
 using severity = finding::kind;
 
+// Squares times targets; far beyond any real level (the biggest shipped one is under 10 000).
+constexpr long long maxTargetWork = 50000000;
+
 bool isRegularFile(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -275,6 +278,19 @@ private:
     }
 
     void checkTargets(const levelDescription& level) {
+        // Every target against every square: a hostile file with very many of both must not
+        // keep the checker busy for hours.
+        long long squares = 0, targets = 0;
+        for (const blockDescription& b : level.blocks) {
+            squares += static_cast<long long>(b.squares.size());
+            for (const squareDescription& s : b.squares) targets += static_cast<long long>(s.targets.size());
+        }
+        if (squares * targets > maxTargetWork) {
+            add(0, severity::warning,
+                "targets not checked: " + std::to_string(squares) + " squares and " + std::to_string(targets) +
+                    " targets are too many to compare");
+            return;
+        }
         for (std::size_t b = 0; b < level.blocks.size(); ++b) {
             const blockDescription& block = level.blocks[b];
             bool anyTarget = false, allCovered = true, coveredByItself = false;
