@@ -78,7 +78,7 @@ TEST(levelcheckCommand, errorsPrintPathLineColumnAndFail) {
     const std::string level = addLevel(scratch.file("Broken"), cleanLevel + "</block>\n");
     programRun r = levelcheck(shellQuoted(level));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, level + "/level.xml:14:2: error: error we lack a text\n");
+    EXPECT_EQ(r.out, level + "/level.xml:14:2: error: we lack a text\n");
 }
 
 TEST(levelcheckCommand, warningsAloneDoNotFail) {

@@ -1,5 +1,7 @@
 #include "findings.h"
 
+#include <string_view>
+
 std::ostream& operator<<(std::ostream& out, const finding& f) {
     out << f.path;
     if (f.line > 0) {
@@ -11,5 +13,12 @@ std::ostream& operator<<(std::ostream& out, const finding& f) {
     case finding::kind::warning: out << ": warning: "; break;
     case finding::kind::error: out << ": error: "; break;
     }
-    return out << f.message;
+    // The game's own messages often begin with "error": said once is enough.
+    std::string_view message = f.message;
+    if (f.severity == finding::kind::error && message.rfind("error", 0) == 0) {
+        std::string_view rest = message.substr(5);
+        if (!rest.empty() && rest[0] == ':') rest.remove_prefix(1);
+        if (!rest.empty() && rest[0] == ' ') message = rest.substr(1);
+    }
+    return out << message;
 }
