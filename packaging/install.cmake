@@ -1,6 +1,6 @@
 # Installation, laid out as GNUInstallDirs and Debian expect:
 #   BINDIR             the launcher `orlam` and the level maker's tools orlam-levelart,
-#                      orlam-solver and orlam-xmltree
+#                      orlam-levelcheck, orlam-solver and orlam-xmltree
 #   LIBEXECDIR/orlam   the game itself, which the launcher starts in the player's data folder
 #   DATADIR/orlam      the data tree: levels, interface pictures, font, transitions
 #   DATAROOTDIR        what desktops and man look for: the desktop entry, the AppStream
@@ -37,7 +37,7 @@ configure_file(${packaging}/orlam-launcher.sh ${staged}/orlam @ONLY)
 install(PROGRAMS ${staged}/orlam DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The level maker's tools, under names that cannot clash with other programs.
-foreach(tool levelart solver xmltree)
+foreach(tool levelart levelcheck solver xmltree)
     install(PROGRAMS $<TARGET_FILE:${tool}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME orlam-${tool})
     # install(PROGRAMS) ignores --strip, which install(TARGETS) honours: strip the copies alike.
     if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})
@@ -62,7 +62,7 @@ endforeach()
 # Manual pages and the changelog, compressed the way distributions ship them (no time stamp, so
 # the same sources give the same package).
 set(compressed "")
-foreach(page orlam.6 orlam-levelart.6 orlam-solver.6 orlam-xmltree.6 changelog)
+foreach(page orlam.6 orlam-levelart.6 orlam-levelcheck.6 orlam-solver.6 orlam-xmltree.6 changelog)
     if(page STREQUAL "changelog")
         set(source ${packaging}/changelog)
     else()
@@ -107,8 +107,9 @@ other. Solved levels are remembered and marked in the level browser.
 
 Levels are plain folders with a level file and pictures. Players add their
 own packs beside the shipped ones, and the level maker's tools come with the
-game: orlam-levelart draws a level's pictures, orlam-solver proves a level
-solvable and orlam-xmltree checks a level file.")
+game: orlam-levelart draws a level's pictures, orlam-levelcheck finds a level
+maker's mistakes, orlam-solver proves a level solvable and orlam-xmltree
+checks a level file.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/orlam/orlam")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -42,8 +42,9 @@ pack::pack(std::string path, std::string name) : name(std::move(name)) {
     levels.sort();  // stable
 }
 
-levelFolder::levelFolder() {
-    const std::string root = "level/";
+levelFolder::levelFolder() : levelFolder("level/") {}
+
+levelFolder::levelFolder(const std::string& root) {
     for (const std::string& entry : listEntries(root))
         if (isGoodDirectory(entry)) packs.emplace_back(root + entry, entry);
     // Relinks nodes without copying them, so every cover keeps its address.

@@ -27,6 +27,8 @@ public:
 class levelFolder {
 public:
     levelFolder();
+    // The packs of another level tree, named by its folder with a trailing separator.
+    explicit levelFolder(const std::string& root);
     std::list<pack> packs;  // a list, so covers keep their address while the browser shows them
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <list>
 #include <string>
@@ -60,6 +61,16 @@ public:
     // Doubly linked lists. A document read from a file keeps all its nodes in one pool.
     propertyList properties;
     itemList subItems;
+};
+
+// What the reader throws when a file's text does not read: exactly the message the game shows,
+// which is all that callers catching a std::string see, and the byte of the file where the
+// reading stopped, for tools that point a level maker at the place. A file that cannot be opened
+// is thrown as a plain std::string: it has no place.
+class readError : public std::string {
+public:
+    readError(const std::string& message, std::size_t offset) : std::string(message), offset(offset) {}
+    std::size_t offset;  // from the start of the file; its size when the text ended too soon
 };
 
 // The reader refuses elements nested deeper than this ("error: elements nested too deeply"):

@@ -87,7 +87,8 @@ private:
 // gets the same message.
 class reader {
 public:
-    explicit reader(const fileText& text) : at(text.begin()), end(text.end()), nodes(nodePool::create()) {}
+    explicit reader(const fileText& text)
+        : start(text.begin()), at(text.begin()), end(text.end()), nodes(nodePool::create()) {}
 
     item readDocument() {
         item root(nodes);
@@ -97,6 +98,11 @@ public:
     }
 
 private:
+    [[noreturn]] void fail(const std::string& message, const char* where) const {
+        throw readError(message, static_cast<std::size_t>(where - start));
+    }
+    [[noreturn]] void fail(const std::string& message) const { fail(message, at); }
+
     // A line end starts here: a line feed, or a carriage return just before one. A carriage
     // return on its own is a text byte.
     bool lineEndAt(const char* p) const { return *p == '\n' || (p + 1 != end && p[1] == '\n'); }
@@ -119,7 +125,7 @@ private:
     // Moves past the mark under the cursor to the next token, which must exist.
     void passMark() {
         ++at;
-        if (!skipBlanks()) throw endOfFile;
+        if (!skipBlanks()) fail(endOfFile);
     }
 
     // Under the cursor, at a token: a lone carriage return is a text byte.
@@ -173,20 +179,20 @@ private:
 
     // Cuts the text token under the cursor and moves to the next token, which must exist.
     std::string_view takeText() {
-        if (!atText()) throw textExpected;
+        if (!atText()) fail(textExpected);
         const std::string_view text = cutText();
-        if (!skipBlanks()) throw endOfFile;
+        if (!skipBlanks()) fail(endOfFile);
         return text;
     }
 
     void expectMark(char mark, const std::string& message) const {
-        if (*at != mark) throw message;
+        if (*at != mark) fail(message);
     }
 
     // Reads the element starting under the cursor (a token), adds it to its siblings and leaves
     // the cursor just after it. depth counts the element itself: top-level elements are at depth 1.
     void readElement(item::itemList& siblings, int depth) {
-        if (depth > maxNestingDepth) throw tooDeep;
+        if (depth > maxNestingDepth) fail(tooDeep);
         expectMark('<', lessThanExpected);
         passMark();
         item& element = siblings.emplace_back(nodes, takeText());
@@ -216,13 +222,14 @@ private:
             if (*at == '<') {
                 const char* lessThan = at;
                 ++at;
-                if (!skipBlanks()) throw endOfFile;
+                if (!skipBlanks()) fail(endOfFile);
                 if (*at == '/') {
                     passMark();
-                    if (!atText()) throw textExpected;
+                    if (!atText()) fail(textExpected);
                     // A wrong name is told before a missing ">".
-                    if (cutText() != element.name) throw wrongCloseTag;
-                    if (!skipBlanks()) throw endOfFile;
+                    const char* const closeName = at;
+                    if (cutText() != element.name) fail(wrongCloseTag, closeName);
+                    if (!skipBlanks()) fail(endOfFile);
                     expectMark('>', greaterThanExpected);
                     ++at;
                     return;
@@ -231,10 +238,11 @@ private:
             }
             // Anything but a start tag here, text between tags included, fails in the child.
             readElement(element.subItems, depth + 1);
-            if (!skipBlanks()) throw endOfFile;
+            if (!skipBlanks()) fail(endOfFile);
         }
     }
 
+    const char* const start;
     const char* at;
     const char* const end;
     const item::allocator nodes;  // the new document's own pool

@@ -31,13 +31,16 @@ cmp -s "$prefix/share/icons/hicolor/128x128/apps/orlam.png" "$prefix/share/orlam
 
 export XDG_DATA_HOME="$work/xdg"
 export HOME="$work/home"
-for program in orlam orlam-levelart orlam-solver orlam-xmltree; do
+for program in orlam orlam-levelart orlam-levelcheck orlam-solver orlam-xmltree; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed"
     [ -s "$prefix/share/man/man6/$program.6.gz" ] || fail "$program has no manual page"
     "$prefix/bin/$program" --help >"$work/help.txt" || fail "$program --help: status $?"
     grep -q "^Usage: .*$program" "$work/help.txt" || fail "$program --help: $(head -n 1 "$work/help.txt")"
 done
 [ ! -e "$XDG_DATA_HOME/orlam" ] || fail "orlam --help laid out a player's folder"
+# The installed checker measures names with the installed font, found above the levels it checks.
+"$prefix/bin/orlam-levelcheck" --max-states 1000 "$prefix/share/orlam/level/pack1" >"$work/check.txt" || true
+! grep -q "names not measured" "$work/check.txt" || fail "orlam-levelcheck: $(grep "names not measured" "$work/check.txt")"
 before=$(find "$prefix" -printf '%p %s %T@\n' | sort)
 
 start_game "$prefix/bin/orlam"

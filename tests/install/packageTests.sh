@@ -17,7 +17,8 @@ for needed in libc6 libsfml-graphics2.5 libsfml-window2.5; do
     field Depends | grep -q "\b$needed\b" || fail "no dependency on $needed: $(field Depends)"
 done
 
-for f in usr/games/orlam usr/games/orlam-levelart usr/games/orlam-solver usr/games/orlam-xmltree \
+for f in usr/games/orlam usr/games/orlam-levelart usr/games/orlam-levelcheck usr/games/orlam-solver usr/games/orlam-xmltree \
+    usr/share/man/man6/orlam-levelcheck.6.gz \
     usr/libexec/orlam/orlam usr/share/games/orlam/level/pack1/Tessarin/level.xml \
     usr/share/games/orlam/img/orlam.png usr/share/games/orlam/font/Justus-Bold.ttf \
     usr/share/games/orlam/postEffect/flip3d.sfx usr/share/applications/orlam.desktop \
