@@ -39,15 +39,15 @@ for part in img font postEffect; do linked "$player/$part" "$prefix/share/orlam/
 # installation gains pack5 and loses pack4.
 mkdir -p "$player/level/myPack/1-Mine"
 echo '<plateau casex="3" casey="3"/>' >"$player/level/myPack/1-Mine/level.xml"
-rm "$player/level/pack2" && mkdir -p "$player/level/pack2/1-Mine"
+rm "$player/level/pack2-Shapes" && mkdir -p "$player/level/pack2-Shapes/1-Mine"
 echo "level/pack1/1-Drag" >"$player/sav/terminatedLevel.sav"
 cp -R "$shipped/pack1" "$shipped/pack5"
-rm -rf "$shipped/pack4"
+rm -rf "$shipped/pack4-Traffic"
 launch XDG_DATA_HOME="$work/xdg" HOME="$work/home"
 [ -f "$player/level/myPack/1-Mine/level.xml" ] || fail "the player's own pack was not kept"
-[ -d "$player/level/pack2/1-Mine" ] && [ ! -L "$player/level/pack2" ] || fail "the player's pack2 was replaced"
+[ -d "$player/level/pack2-Shapes/1-Mine" ] && [ ! -L "$player/level/pack2-Shapes" ] || fail "the player's pack2 was replaced"
 linked "$player/level/pack5" "$shipped/pack5" || fail "a newly shipped pack does not appear"
-[ ! -e "$player/level/pack4" ] && [ ! -L "$player/level/pack4" ] || fail "a pack no longer shipped is still listed"
+[ ! -e "$player/level/pack4-Traffic" ] && [ ! -L "$player/level/pack4-Traffic" ] || fail "a pack no longer shipped is still listed"
 [ "$(cat "$player/sav/terminatedLevel.sav")" = "level/pack1/1-Drag" ] || fail "the record was not kept"
 
 # Earlier versions linked the whole level folder; a relative XDG_DATA_HOME is ignored.

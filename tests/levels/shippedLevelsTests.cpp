@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -93,12 +94,41 @@ TEST(shippedLevels, packsFitTheBrowser) {
     std::map<std::string, int> levelsPerPack;
     for (const shippedLevel& l : scanShippedLevels()) ++levelsPerPack[l.pack];
     for (const std::string& pack : packs) {
-        // Only the first eight level lines of a pack can be pointed at.
-        EXPECT_EQ(levelsPerPack[pack], 8) << pack;
+        // The eighth level line of a pack is cut in half by the window's bottom edge.
+        EXPECT_GE(levelsPerPack[pack], 1) << pack;
+        EXPECT_LE(levelsPerPack[pack], 7) << pack;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(DATA_DIR) + "/level/" + pack + "/cover.png")) << pack;
     }
     // The browser opens on this level's snapshot.
     EXPECT_TRUE(std::filesystem::is_regular_file(std::string(DATA_DIR) + "/level/pack1/Tessarin/snapshot.png"));
+}
+
+// A player who goes through the packs in order meets harder levels as they go: within a pack no
+// level is shorter to solve than the one before it, and from one pack to the next neither the
+// easiest nor the hardest level gets easier.
+TEST(shippedLevels, difficultyNeverDropsWithinOrAcrossPacks) {
+    const std::map<std::string, int> table = recordedMoves();
+    std::map<std::string, std::vector<int>> movesPerPack;
+    for (const shippedLevel& l : scanShippedLevels()) {
+        const auto row = table.find(l.pack + "/" + l.name);
+        if (row != table.end()) movesPerPack[l.pack].push_back(row->second);
+    }
+    const std::vector<int>* previous = nullptr;
+    std::string previousPack;
+    for (const std::string& pack : shippedPacks()) {
+        const std::vector<int>& moves = movesPerPack[pack];
+        if (moves.empty()) continue;
+        for (std::size_t i = 1; i < moves.size(); ++i)
+            EXPECT_LE(moves[i - 1], moves[i]) << pack << ": level " << i + 1 << " is easier than the one before";
+        if (previous) {
+            EXPECT_LE(*std::min_element(previous->begin(), previous->end()), *std::min_element(moves.begin(), moves.end()))
+                << pack << "'s easiest is easier than " << previousPack << "'s";
+            EXPECT_LE(*std::max_element(previous->begin(), previous->end()), *std::max_element(moves.begin(), moves.end()))
+                << pack << "'s hardest is easier than " << previousPack << "'s";
+        }
+        previous = &moves;
+        previousPack = pack;
+    }
 }
 
 TEST(shippedLevels, togetherShowEveryTransition) {

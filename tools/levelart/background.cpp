@@ -134,8 +134,8 @@ void drawStone(canvas& picture, const wallMass& mass, const artMetrics& m) {
     });
 }
 
-// A fixed block that some blocks pass through is a gate: a stone frame around the stripes of
-// the blocks that may cross it.
+// A fixed block that some blocks pass through is a gate: a stone frame around the pattern of
+// the blocks that may cross it, in their group's colour.
 void drawGate(canvas& picture, const wallMass& mass, int group, const artMetrics& m) {
     const roundedPiece gate(mass.cells, mass.width, mass.height, m.wallGap + 1.f, m.wallRound);
     const float frame = std::max(1.5f, m.cell * 0.09f);
@@ -144,8 +144,9 @@ void drawGate(canvas& picture, const wallMass& mass, int group, const artMetrics
         const roundedPiece::probe p = gate.measure(px, py);
         const float cover = coverage(p.distance);
         if (cover <= 0.f) return;
-        picture.blend(x, y, hexColour(0x0a0d2a), 0.45f * cover);
-        picture.blend(x, y, gateColour(), 0.45f * cover * groupHatch(group, px, py, m.cell));
+        const rgba hue = groupColour(group);
+        picture.blend(x, y, mix(hexColour(0x0a0d2a), hue, 0.22f), 0.6f * cover);
+        picture.blend(x, y, hue, 0.8f * cover * groupHatch(group, px, py, m.cell));
         const float rim = cover * coverage(-p.distance - frame);
         picture.blend(x, y, stoneAt(x, y, p, mass, m), rim);
     });

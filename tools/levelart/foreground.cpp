@@ -1,5 +1,6 @@
 #include "boardArt.h"
 
+#include "palette.h"
 #include "ramps.h"
 #include "texture.h"
 
@@ -73,7 +74,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
             if (facing > 0.f) c = mix(c, hexColour(0xffffff), facing * edge * 0.5f);
             else c = mix(c, darker(base, 0.3f), -facing * edge * 0.35f);
         }
-        if (ghost) c = mix(c, hexColour(0xffffff), 0.42f * groupHatch(piece.group, px, py, m.cell));
+        if (ghost) c = mix(c, lighter(groupColour(piece.group), 0.2f), 0.6f * groupHatch(piece.group, px, py, m.cell));
         if (marked) {
             const float d = arrowDistance(px, py, markX, markY, piece.direction == horizontalOnly, m.cell);
             const float shine = arrowDistance(px, py - 1.f, markX, markY, piece.direction == horizontalOnly, m.cell);
@@ -87,7 +88,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
             // A dashed rim: blocks of one group slide through each other.
             const float band =
                 coverage(std::fabs(p.distance + 1.1f) - 0.8f) * dash(px, py, std::max(4.f, m.cell * 0.25f));
-            c = mix(c, hexColour(0xffffff), band);
+            c = mix(c, lighter(groupColour(piece.group), 0.35f), band);
             alpha += (cover - alpha) * band * 0.9f;
         }
         picture.blend(x, y, c, alpha);

@@ -6,8 +6,17 @@
 
 namespace {
 
-const unsigned vivid[] = {0xff5d5d, 0x3fa9ff, 0xffb43a, 0x4cd964, 0xa070ff, 0x22cdbf, 0xff77b4, 0xb5e04e};
+// Blocks the player has to place: saturated hues, far apart from each other.
+const unsigned vivid[] = {0xff4f4f, 0x3fa9ff, 0xffb43a, 0x4cd964, 0xa070ff, 0x22cdbf, 0xf25fd0, 0xd4e84a};
 const int vividCount = sizeof vivid / sizeof vivid[0];
+// Blocks that only get in the way: greys with no hue of their own, told apart by lightness and
+// warmth, so no free block is ever mistaken for one that must reach a target.
+const unsigned neutral[] = {0x9a9ca3, 0x7b7f88, 0xb3aea4, 0x8e877d, 0xc4c6cc, 0x6d7079, 0xa59f98, 0x858a94};
+const int neutralCount = sizeof neutral / sizeof neutral[0];
+static_assert(neutralCount == vividCount, "the colour search takes as many of each");
+// Pass-through groups: a pale hue of their own, shared by the group's blocks and its gates.
+const unsigned groupHues[] = {0x7ff0ff, 0xffe066, 0xb7ff7a, 0xff9de2, 0xffb070, 0xc9b4ff};
+const int groupHueCount = sizeof groupHues / sizeof groupHues[0];
 
 bool touching(const pieceInfo& a, const pieceInfo& b, int w, int h) {
     for (const auto& [ax, ay] : a.cells)
@@ -21,7 +30,7 @@ bool touching(const pieceInfo& a, const pieceInfo& b, int w, int h) {
 
 rgba stoneColour() { return hexColour(0x59608c); }
 
-rgba gateColour() { return hexColour(0x9fb0ff); }
+rgba groupColour(int group) { return hexColour(groupHues[(group < 0 ? 0 : group) % groupHueCount]); }
 
 void assignColours(levelScene& scene) {
     std::vector<int> chosen(scene.pieces.size(), -1);
@@ -29,7 +38,7 @@ void assignColours(levelScene& scene) {
     for (std::size_t i = 0; i < scene.pieces.size(); ++i) {
         pieceInfo& piece = scene.pieces[i];
         if (!piece.movable) {
-            piece.colour = piece.group >= 0 ? gateColour() : stoneColour();
+            piece.colour = piece.group >= 0 ? groupColour(piece.group) : stoneColour();
             continue;
         }
         const bool free = piece.targets.empty();
@@ -50,9 +59,6 @@ void assignColours(levelScene& scene) {
         }
         ++counter;
         chosen[i] = pick + (free ? vividCount : 0);
-        const rgba base = hexColour(vivid[pick]);
-        // Free blocks only get in the way: a greyed tone of the same hue keeps them apart from
-        // the blocks the player has to place.
-        piece.colour = free ? mix(base, hexColour(0x9a9fbd), 0.5f) : base;
+        piece.colour = hexColour(free ? neutral[pick] : vivid[pick]);
     }
 }

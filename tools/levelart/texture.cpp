@@ -29,13 +29,36 @@ float valueNoise(float x, float y, unsigned seed) {
 }
 
 float groupHatch(int group, float x, float y, float cellSize) {
-    static const float angles[] = {45.f, -45.f, 0.f, 90.f, 22.5f, -67.5f};
-    const int kinds = sizeof angles / sizeof angles[0];
-    const float angle = angles[group % kinds] * 3.14159265f / 180.f;
-    const float period = std::max(4.f, cellSize * (group / kinds % 2 == 0 ? 0.22f : 0.32f));
-    const float u = x * std::cos(angle) + y * std::sin(angle);
-    const float phase = u - std::floor(u / period) * period;
-    return coverage(std::fabs(phase - period * 0.5f) - period * 0.2f);
+    // Telling groups apart by the angle of their stripes alone asks too much of the eye: every
+    // group gets a pattern of a different kind, and its own colour (palette).
+    const int kinds = 6;
+    const int kind = (group < 0 ? 0 : group) % kinds;
+    const float period = std::max(5.f, cellSize * (group / kinds % 2 == 0 ? 0.25f : 0.34f));
+    const auto wrap = [period](float u) { return u - std::floor(u / period) * period - period * 0.5f; };
+    switch (kind) {
+    case 0: {  // diagonal stripes
+        const float u = (x + y) * 0.70710678f;
+        return coverage(std::fabs(wrap(u)) - period * 0.2f);
+    }
+    case 1: {  // dots on a square lattice
+        return coverage(std::hypot(wrap(x), wrap(y)) - period * 0.24f);
+    }
+    case 2: {  // a checkerboard of small squares
+        const float sx = coverage(period * 0.25f - std::fabs(wrap(x)));
+        const float sy = coverage(period * 0.25f - std::fabs(wrap(y)));
+        return sx * (1.f - sy) + sy * (1.f - sx);
+    }
+    case 3: {  // zigzag bands
+        const float tooth = std::fabs(wrap(x)) - period * 0.25f;
+        return coverage(std::fabs(wrap(y + tooth)) - period * 0.18f);
+    }
+    case 4: {  // a crossing grid of thin lines
+        return std::max(coverage(std::fabs(wrap(x)) - period * 0.1f), coverage(std::fabs(wrap(y)) - period * 0.1f));
+    }
+    default: {  // rings round the lattice points
+        return coverage(std::fabs(std::hypot(wrap(x), wrap(y)) - period * 0.3f) - period * 0.08f);
+    }
+    }
 }
 
 float dash(float x, float y, float period) {

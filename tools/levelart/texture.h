@@ -8,8 +8,9 @@ float hashNoise(int x, int y, unsigned seed);
 // Smooth value noise in [0, 1) at any point; features are about one unit wide.
 float valueNoise(float x, float y, unsigned seed);
 
-// Coverage (0 to 1) of the stripes of pass-through group `group` at a pixel centre: every group
-// has its own angle and spacing, so two blocks of one group show the same pattern.
+// Coverage (0 to 1) of the pattern of pass-through group `group` at a pixel centre: every group
+// has a pattern of its own kind (stripes, dots, checks, zigzags, grid, rings), so two blocks of
+// one group show the same pattern and blocks of two groups never do.
 float groupHatch(int group, float x, float y, float cellSize);
 // Coverage of a dash along an outline at a pixel centre; dashes are `period` pixels apart.
 float dash(float x, float y, float period);
