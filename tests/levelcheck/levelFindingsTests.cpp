@@ -205,10 +205,15 @@ TEST_P(levelFindings, areFoundWhereTheyHappen) {
     for (std::size_t i = 0; i < found.size(); ++i) {
         const expected& e = c.findings[i];
         EXPECT_EQ(found[i].line, e.line) << describe(found);
-        if (e.column > 0) EXPECT_EQ(found[i].column, e.column) << describe(found);
+        if (e.column > 0) {
+            EXPECT_EQ(found[i].column, e.column) << describe(found);
+        }
         EXPECT_EQ(found[i].severity, e.kind) << describe(found);
-        if (e.kind == severity::error && e.line > 0 && e.column > 0) EXPECT_EQ(found[i].message, e.text);
-        else EXPECT_NE(found[i].message.find(e.text), std::string::npos) << describe(found);
+        if (e.kind == severity::error && e.line > 0 && e.column > 0) {
+            EXPECT_EQ(found[i].message, e.text);
+        } else {
+            EXPECT_NE(found[i].message.find(e.text), std::string::npos) << describe(found);
+        }
         EXPECT_NE(found[i].path.find("/level.xml"), std::string::npos);
     }
 }

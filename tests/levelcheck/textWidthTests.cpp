@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(textWidth, measuresAsTheBrowsersText) {
     sf::Context context;
@@ -15,8 +16,9 @@ TEST(textWidth, measuresAsTheBrowsersText) {
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(fontFile));
     const textWidth names(fontFile);
-    for (const std::string& name : {"Tessarin", "1-Drag", "7-Standstill", "pack1", "AVATAR To Wj", "a  b", "Élan ÿ",
-                                    "1-A name far too long", "j", " "}) {
+    for (const std::string& name :
+         std::vector<std::string>{"Tessarin", "1-Drag", "7-Standstill", "pack1", "AVATAR To Wj", "a  b", "Élan ÿ",
+                                  "1-A name far too long", "j", " "}) {
         for (unsigned size : {32u, 24u, 17u, 9u}) {
             sf::Text text(sf::String::fromUtf8(name.begin(), name.end()), font, size);
             const sf::FloatRect bounds = text.getLocalBounds();
