@@ -3,6 +3,8 @@
 #include "play/block.h"
 #include "play/effectContainer.h"
 #include "play/playInput.h"
+#include "window/helpCard.h"
+#include "window/helpCardView.h"
 #include "window/leftButton.h"
 #include "play/blockPusher.h"
 #include "play/playFrame.h"
@@ -64,7 +66,9 @@ private:
     bool release();  // snaps every block; answers whether the level is solved
 
     blockPusher pusher;
-    leftButton button;                               // the presses this level's window received
+    leftButton button;  // the presses this level's window received
+    helpCard help;      // F1's card, and the input it keeps from the level
+    helpCardView helpView;
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
 };

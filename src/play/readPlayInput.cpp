@@ -5,10 +5,12 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-playInput readPlayInput(sf::RenderWindow& window, leftButton& button) {
+playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
     playInput input;
     sf::Event event;
+    help.beginFrame();
     while (window.pollEvent(event)) {
+        if (help.take(event)) continue;
         button.see(event);
         bool escapeKey = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
         if (escapeKey || event.type == sf::Event::Closed) {
@@ -17,6 +19,7 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button) {
             break;
         }
     }
+    endHelpFrame(help, window);
     input.buttonDown = button.down(window);
     sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
