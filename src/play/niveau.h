@@ -66,9 +66,11 @@ private:
     bool release();  // snaps every block; answers whether the level is solved
 
     blockPusher pusher;
-    leftButton button;  // the presses this level's window received
-    helpCard help;      // F1's card, and the input it keeps from the level
-    helpCardView helpView;
+    leftButton button;                               // the presses this level's window received
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
+
+    // F1's card, and the input it keeps from the level.
+    helpCard help;
+    helpCardView helpView;
 };
