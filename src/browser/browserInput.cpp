@@ -4,10 +4,12 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button) {
+browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
     browserInput input;
     sf::Event event;
+    help.beginFrame();
     while (window.pollEvent(event)) {
+        if (help.take(event)) continue;
         button.see(event);
         // The visit ends on the first of these; whatever is still queued is flushed by the next screen.
         if (event.type == sf::Event::Closed ||
@@ -16,6 +18,7 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button) {
             break;
         }
     }
+    endHelpFrame(help, window);
     input.buttonDown = button.down(window);
     const sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
@@ -25,4 +28,15 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button) {
     input.windowWidth = static_cast<int>(window.getSize().x);
     input.windowHeight = static_cast<int>(window.getSize().y);
     return input;
+}
+
+browserInput inputUnderHelpCard(const browserInput& input) {
+    browserInput under;
+    under.buttonDown = input.buttonDown;
+    under.windowWidth = input.windowWidth;
+    under.windowHeight = input.windowHeight;
+    // Above the window: over no level line and outside the arrows' band.
+    under.mouseX = 0;
+    under.mouseY = -input.windowHeight;
+    return under;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/helpCard.h"
 #include "window/leftButton.h"
 
 namespace sf {
@@ -17,5 +18,11 @@ struct browserInput {
 };
 
 // The only part of a browser frame that reads the window. Takes every pending event. The button
-// remembers the visit's presses from frame to frame.
-browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button);
+// remembers the visit's presses from frame to frame. The help card sees every event first and
+// keeps its own (helpCard).
+browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, helpCard& help);
+
+// The input a frame gets while the help card holds it: the browser goes on moving (the row's
+// spring, the snapshot's fade) but sees no key, no new press and no pointer over its lines or
+// arrows. The button's state is kept, so that a press made before the card is no click after it.
+browserInput inputUnderHelpCard(const browserInput& input);

@@ -1,6 +1,7 @@
 #include "browser/explorer.h"
 
 #include "browser/browserFrame.h"
+#include "browser/browserHelp.h"
 #include "browser/browserInput.h"
 #include "browser/browserScreen.h"
 #include "window/flushEvent.h"
@@ -21,16 +22,20 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     browserState state = startVisit(packIndex, screen.packCount());
 
     leftButton button;
+    helpCard help;
+    helpCardView helpView;
     framePacer pacer;
     for (;;) {
-        const browserFrame frame =
-            runBrowserFrame(state, screen.columns(), readBrowserInput(window, button), timeCountBeforeKeyboardAction);
+        browserInput input = readBrowserInput(window, button, help);
+        if (help.holdsFrame()) input = inputUnderHelpCard(input);
+        const browserFrame frame = runBrowserFrame(state, screen.columns(), input, timeCountBeforeKeyboardAction);
         if (frame.outcome != browserOutcome::running) {
             packIndex = frame.packIndex;
             if (frame.outcome == browserOutcome::chosen) path = frame.chosenPath;
             return frame.outcome == browserOutcome::chosen;
         }
         screen.draw(window, frame);
+        if (help.shown()) helpView.draw(window, browserHelp());
         displayFrame(window);
         pacer.pace();
     }

@@ -1,6 +1,7 @@
 #include "effects/effectHooks.h"
 
 #include "window/frameClock.h"
+#include "window/transitionSkip.h"
 
 #include <SFML/System/Sleep.hpp>
 
@@ -15,6 +16,7 @@ effectHooks liveHooks() {
     hooks.frameTime = [] { return lastFrameTime(); };
     hooks.display = [](sf::RenderWindow& window) { displayFrame(window); };
     hooks.sleep = [](float seconds) { sf::sleep(sf::seconds(seconds)); };
+    hooks.skipRequested = [](sf::RenderWindow& window) { return transitionSkipped(window); };
     return hooks;
 }
 

@@ -21,6 +21,9 @@ struct effectHooks {
     std::function<float()> frameTime;  // seconds between the last two displayed frames
     std::function<void(sf::RenderWindow&)> display;
     std::function<void(float seconds)> sleep;  // only called with a positive time
+    // Asked after every displayed frame: the player asked to end the transition (a key press or a
+    // click). Empty: never.
+    std::function<bool(sf::RenderWindow&)> skipRequested;
 
     // Watchers; empty ones are skipped.
     std::function<void(const std::string& name, float)> floatSet;

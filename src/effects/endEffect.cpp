@@ -10,6 +10,15 @@
 
 namespace endEffect {
 
+namespace {
+
+// The player may end a transition at once; the game then goes on as after its last frame.
+bool skipped(sf::RenderWindow& window, const effectHooks& hooks) {
+    return hooks.skipRequested && hooks.skipRequested(window);
+}
+
+}  // namespace
+
 void flip3d(sf::RenderWindow& window) { flip3d(window, liveHooks()); }
 void progressiveBlur(sf::RenderWindow& window) { progressiveBlur(window, liveHooks()); }
 void cursorWaveEffect(sf::RenderWindow& window) { cursorWaveEffect(window, liveHooks()); }
@@ -31,6 +40,7 @@ void flip3d(sf::RenderWindow& window, const effectHooks& hooks) {
         effect.draw();
         hooks.display(window);
         pacer.pace();
+        if (skipped(window, hooks)) return;
     }
 }
 
@@ -55,6 +65,7 @@ void progressiveBlur(sf::RenderWindow& window, const effectHooks& hooks) {
         effect.draw();
         hooks.display(window);
         pacer.pace();
+        if (skipped(window, hooks)) return;
     }
 }
 
@@ -83,6 +94,7 @@ void cursorWaveEffect(sf::RenderWindow& window, const effectHooks& hooks) {
         window.draw(board);
         effect.draw();
         hooks.display(window);
+        if (skipped(window, hooks)) return;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "play/niveau.h"
 
+#include "play/levelHelp.h"
 #include "play/levelHints.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
@@ -30,7 +31,9 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
-    if (update(readPlayInput(window, button), std::cout).won) flushEvent(window);
+    const playInput input = readPlayInput(window, button, help);
+    if (help.holdsFrame()) return;  // the help card's frame: the level stands still under it
+    if (update(input, std::cout).won) flushEvent(window);
 }
 
 playFrame niveau::update(const playInput& input, std::ostream& out) {
@@ -66,5 +69,6 @@ void niveau::draw(sf::RenderWindow& window) {
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
     if (aids.strip.visible()) painter.draw(window, stripLines());
+    if (help.shown()) helpView.draw(window, levelHelp());
     displayFrame(window);
 }

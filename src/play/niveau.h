@@ -4,6 +4,8 @@
 #include "play/effectContainer.h"
 #include "play/levelAids.h"
 #include "play/playInput.h"
+#include "window/helpCard.h"
+#include "window/helpCardView.h"
 #include "window/leftButton.h"
 #include "play/blockPusher.h"
 #include "play/playFrame.h"
@@ -94,4 +96,8 @@ private:
     leftButton button;                               // the presses this level's window received
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;
+
+    // F1's card, and the input it keeps from the level.
+    helpCard help;
+    helpCardView helpView;
 };

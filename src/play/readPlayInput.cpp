@@ -28,10 +28,12 @@ std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& even
 
 }  // namespace
 
-playInput readPlayInput(sf::RenderWindow& window, leftButton& button) {
+playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
     playInput input;
     sf::Event event;
+    help.beginFrame();
     while (window.pollEvent(event)) {
+        if (help.take(event)) continue;
         button.see(event);
         if (std::optional<playKey> key = playKeyOf(window, event)) input.keys.push_back(*key);
         bool escapeKey = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
@@ -41,6 +43,7 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button) {
             break;
         }
     }
+    endHelpFrame(help, window);
     input.buttonDown = button.down(window);
     sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;

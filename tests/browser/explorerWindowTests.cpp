@@ -201,3 +201,37 @@ TEST_F(browserWindow, AQuickClickOnALevelNameChoosesIt) {
     const std::string report = runVisit("0", "xdotool mousemove --window $w 100 260 sleep 0.3 click 1; sleep 1\n");
     EXPECT_EQ(report, "chosen=1 path=level/pack1/Tessarin packIndex=0 size=640x480");
 }
+
+TEST_F(browserWindow, F1ShowsTheHelpCardAndTheKeyOrClickThatClosesItDoesNothingElse) {
+    writePicture("level/pack1/cover.png", 200, 200, sf::Color::Red, sf::Color::Red);
+    fs::create_directories("level/pack1/Tessarin");
+    fs::create_directories("level/pack2/Other");
+    if (!useSystemFont()) GTEST_SKIP() << "no font at " << systemFont;
+    if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
+    // F1, then Escape closes the card and does not leave; F1 again, then a click on the first
+    // level name closes it and chooses nothing; Right held to close it a third time moves no pack.
+    // Escape then leaves for real.
+    const std::string report = runVisit("0",
+                                        "sleep 1\n"
+                                        "xdotool key --window $w F1; sleep 0.5\n"
+                                        "import -window $w card.png\n"
+                                        "xdotool key --window $w Escape; sleep 0.5\n"
+                                        "import -window $w closed.png\n"
+                                        "xdotool key --window $w F1; sleep 0.5\n"
+                                        "xdotool mousemove --window $w 100 260 sleep 0.3 mousedown 1 sleep 0.3 "
+                                        "mouseup 1 sleep 0.5\n"
+                                        "xdotool key --window $w F1; sleep 0.5\n"
+                                        "xdotool keydown Right sleep 0.6 keyup Right sleep 0.5\n"
+                                        "xdotool key --window $w Escape\n");
+    EXPECT_EQ(report, "chosen=0 path=untouched packIndex=0 size=640x480");
+
+    sf::Image card, closed;
+    ASSERT_TRUE(card.loadFromFile("card.png")) << "driver log in " << tree.path();
+    ASSERT_TRUE(closed.loadFromFile("closed.png"));
+    // The cover (pure red) is dimmed around the card's panel, and the panel covers the middle.
+    const sf::Color coverUnder = at(card, 300, 30), coverShown = at(closed, 300, 30);
+    EXPECT_TRUE(near(coverShown, sf::Color::Red));
+    EXPECT_LT(coverUnder.r, 160) << int(coverUnder.r);
+    EXPECT_GT(coverUnder.r, 40) << "dimmed, not hidden: " << int(coverUnder.r);
+    EXPECT_FALSE(near(at(card, 320, 240), at(closed, 320, 240))) << "no panel in the middle";
+}

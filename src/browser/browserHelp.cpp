@@ -1,0 +1,12 @@
+#include "browser/browserHelp.h"
+
+const helpSheet& browserHelp() {
+    static const helpSheet sheet{"Choosing a level",
+                                 {{"Left, Right arrow keys", "previous or next pack"},
+                                  {"Click on a corner arrow", "previous or next pack"},
+                                  {"Pointer on a level name", "its preview"},
+                                  {"Click on a level name", "play that level"},
+                                  {"Escape, close window", "quit the game"},
+                                  {"F1", "this help"}}};
+    return sheet;
+}
