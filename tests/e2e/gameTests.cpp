@@ -2,6 +2,7 @@
 
 #include "realWindow.h"
 #include "scratchFolder.h"
+#include "scratchLevel.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -16,28 +17,19 @@ namespace {
 
 const sf::Vector2i browserSize(640, 480);
 
-void solidPicture(const std::string& path, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image picture;
-    picture.create(width, height, colour);
-    picture.saveToFile(path);
-}
-
 // A small data tree: the game's own interface files and two packs, "alpha" (red cover) with a
 // one-move level and a broken one, and "beta" (blue cover).
 std::string makeDataTree(const std::string& dir) {
-    for (const char* part : {"img", "font", "postEffect"})
-        copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
-    copyTree(DATA_DIR "/sav", dir + "/sav");
-    writeFile(dir + "/sav/terminatedLevel.sav", "");
+    copyGameInterface(DATA_DIR, dir);
     for (const char* folder :
          {"/level", "/level/alpha", "/level/alpha/one", "/level/alpha/twisted", "/level/beta", "/level/beta/two"})
         makeFolder(dir + folder);
-    solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
-    solidPicture(dir + "/level/beta/cover.png", 200, 200, sf::Color(0, 0, 200));
+    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
+    writeSolidPicture(dir + "/level/beta/cover.png", 200, 200, sf::Color(0, 0, 200));
     writeFile(dir + "/level/alpha/one/level.xml",
               "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>");
-    solidPicture(dir + "/level/alpha/one/blocks.png", 128, 64, sf::Color(0, 200, 0));
+    writeSolidPicture(dir + "/level/alpha/one/blocks.png", 128, 64, sf::Color(0, 200, 0));
     writeFile(dir + "/level/alpha/twisted/level.xml", "<plateau sizex=\"16\"><block></plateau>");
     writeFile(dir + "/level/beta/two/level.xml", "<block><carre/></block>");
     return dir;

@@ -3,6 +3,7 @@
 
 #include "realWindow.h"
 #include "scratchFolder.h"
+#include "scratchLevel.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -14,24 +15,15 @@ namespace {
 const sf::Vector2i browserSize(640, 480);
 const sf::Vector2i boardSize(128, 64);
 
-void solidPicture(const std::string& path, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image picture;
-    picture.create(width, height, colour);
-    picture.saveToFile(path);
-}
-
 // One pack, one level of four moves: the green block from the top-left cell to the bottom-right.
 std::string makeDataTree(const std::string& dir) {
-    for (const char* part : {"img", "font", "postEffect"})
-        copyTree(std::string(DATA_DIR) + "/" + part, dir + "/" + part);
-    makeFolder(dir + "/sav");
-    writeFile(dir + "/sav/terminatedLevel.sav", "");
+    copyGameInterface(DATA_DIR, dir);
     for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
-    solidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
+    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
     writeFile(dir + "/level/alpha/corner/level.xml",
               "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
-    solidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, sf::Color(0, 200, 0));
+    writeSolidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, sf::Color(0, 200, 0));
     return dir;
 }
 

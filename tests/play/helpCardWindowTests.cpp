@@ -24,15 +24,7 @@ struct smallestBoard {
         "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>"};
 
-    smallestBoard() {
-        sf::Image floor, blocks;
-        floor.create(384, 320, floorColour);
-        blocks.create(384, 320, sf::Color::Transparent);
-        for (unsigned x = 0; x < 64; ++x)
-            for (unsigned y = 0; y < 64; ++y) blocks.setPixel(x, y, blockColour);
-        floor.saveToFile(folder.path() + "/floor.png");
-        blocks.saveToFile(folder.path() + "/blocks.png");
-    }
+    smallestBoard() { writeOneBlockPictures(folder.path(), {384, 320}, 64, floorColour, blockColour); }
 };
 
 int waitFor(pid_t hand) {

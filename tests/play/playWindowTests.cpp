@@ -20,15 +20,7 @@ struct windowLevel {
         "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>"};
 
-    windowLevel() {
-        sf::Image floor, blocks;
-        floor.create(128, 64, floorColour);
-        blocks.create(128, 64, sf::Color::Transparent);
-        for (unsigned x = 0; x < 32; ++x)
-            for (unsigned y = 0; y < 32; ++y) blocks.setPixel(x, y, blockColour);
-        floor.saveToFile(folder.path() + "/floor.png");
-        blocks.saveToFile(folder.path() + "/blocks.png");
-    }
+    windowLevel() { writeOneBlockPictures(folder.path(), {128, 64}, 32, floorColour, blockColour); }
 };
 
 // Real pointer input from another process, as a player's hand would give it.
