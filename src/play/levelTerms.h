@@ -3,8 +3,7 @@
 // The numbers behind the words of a level file, and the pace of a drag. Files keep their words;
 // the game and the tools compare with these names.
 
-// A block's "direction": the axes it may travel along. Any other number travels both ways.
-enum blockDirection : int { anyAxis = 0, horizontalOnly = 1, verticalOnly = 2 };
+#include "solver/blockDirection.h"
 
 // The predefined end-of-level effects an effect choice may name.
 enum predefinedEffect : int { effectNone = 0, effectCursorWave = 1, effectProgressiveBlur = 2, effectFlip = 3 };

@@ -1,6 +1,6 @@
 #include "solver/pushModel.h"
 
-#include "play/levelTerms.h"
+#include "solver/blockDirection.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "solver/pushModel.h"
 #include "solver/stateTable.h"
 
-#include "play/levelTerms.h"
+#include "solver/blockDirection.h"
 
 #include <algorithm>
 #include <cstdint>
