@@ -1,5 +1,7 @@
 #include "climb.h"
 
+#include "farthest.h"
+
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -59,6 +61,9 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             if (settings.start && restarts == 0) candidate = *settings.start;
             else if (out.found && restarts % 2 == 1) candidate = out.best;
             else candidate = randomLayout(set, random);
+        } else if (random() % 8 == 0) {
+            // Now and then a jump: the start furthest back from where the current solution ends.
+            candidate = farthestFrom(set, playMoves(set, current, currentMeasure.moves), settings.maxStates, random);
         } else {
             candidate = mutate(set, current, random);
         }
