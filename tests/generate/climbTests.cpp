@@ -1,5 +1,6 @@
 // Measuring a candidate, the search and its bounds, the level file it writes, and the program.
 #include "climb.h"
+#include "farthest.h"
 #include "levelFile.h"
 #include "pieceSet.h"
 
@@ -35,6 +36,35 @@ TEST(measure, acceptsOnlySolvableLayoutsWithTargetsInView) {
     layout solved{{{1, 1}, {1, 2}, {3, 2}}, {{1, 1}, {0, 0}, {0, 0}}};  // nothing to do
     EXPECT_FALSE(measure(set, solved, 100000).accepted);
     EXPECT_FALSE(measure(set, open, 2).accepted) << "the solver's bound is reached";
+}
+
+TEST(farthest, aSolutionsEndLeadsBackToTheHardestStartOfItsTarget) {
+    pieceSet set = parsePieceSet(tinySet);
+    layout open{{{1, 1}, {1, 2}, {3, 2}}, {{1, 3}, {0, 0}, {0, 0}}};
+    measurement m = measure(set, open, 100000);
+    ASSERT_TRUE(m.accepted);
+    layout end = playMoves(set, open, m.moves);
+    searchResult atEnd = solve(buildLevel(set, end), 100000);
+    ASSERT_EQ(atEnd.outcome, searchResult::kind::solved);
+    EXPECT_TRUE(atEnd.moves.empty()) << "the solution's end is a solved layout";
+
+    randomSource random(5);
+    layout far = farthestFrom(set, end, 100000, random);
+    measurement f = measure(set, far, 100000);
+    ASSERT_TRUE(f.accepted);
+    EXPECT_EQ(far.target, open.target);
+    // Every layout of the box with the same target: none is harder.
+    int hardest = 0;
+    for (int ax = 1; ax <= 2; ++ax)
+        for (int ay = 1; ay <= 3; ++ay)
+            for (int s1 = 0; s1 < 9; ++s1)
+                for (int s2 = s1 + 1; s2 < 9; ++s2) {
+                    layout l{{{ax, ay}, {1 + s1 % 3, 1 + s1 / 3}, {1 + s2 % 3, 1 + s2 / 3}}, open.target};
+                    measurement e = measure(set, l, 100000);
+                    if (e.accepted) hardest = std::max(hardest, e.par);
+                }
+    EXPECT_GT(f.par, m.par);
+    EXPECT_EQ(f.par, hardest);
 }
 
 TEST(levelFile, theWrittenLevelReadsBackAsTheMeasuredOne) {

@@ -42,6 +42,7 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
     layout current;
     measurement currentMeasure;
     bool haveCurrent = false;
+    bool jumpFrom = false;  // the walk's best is new and not yet jumped from
     long long tried = 0, sinceBest = 0, restarts = 0;
 
     auto fraction = [&]() {
@@ -61,9 +62,10 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             if (settings.start && restarts == 0) candidate = *settings.start;
             else if (out.found && restarts % 2 == 1) candidate = out.best;
             else candidate = randomLayout(set, random);
-        } else if (random() % 8 == 0) {
-            // Now and then a jump: the start furthest back from where the current solution ends.
-            candidate = farthestFrom(set, playMoves(set, current, currentMeasure.moves), settings.maxStates, random);
+        } else if (jumpFrom) {
+            // A new best of this walk: try the start furthest back from where its solution ends.
+            candidate = farthestFrom(set, playMoves(set, out.best, out.bestMeasure.moves), settings.maxStates, random);
+            jumpFrom = false;
         } else {
             candidate = mutate(set, current, random);
         }
@@ -92,6 +94,7 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             out.best = candidate;
             out.bestMeasure = m;
             sinceBest = 0;
+            jumpFrom = true;
             int seen = common.bestPar.load();
             while (m.par > seen && !common.bestPar.compare_exchange_weak(seen, m.par)) {
             }

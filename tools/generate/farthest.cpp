@@ -41,29 +41,44 @@ layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStat
     static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     pushModel model(buildLevel(set, solved));
     const int first = static_cast<int>(set.fixed.size());
-    std::vector<std::vector<pushModel::placement>> layers{{model.start()}};
-    std::unordered_set<std::string> seen{key(layers[0][0], first)};
-    while (static_cast<long long>(seen.size()) < maxStates) {
-        std::vector<pushModel::placement> next;
-        for (const pushModel::placement& p : layers.back()) {
-            model.place(p);
-            for (int b = first; b < model.blockCount(); ++b) {
-                if (!model.isMovable(b) || !model.canPick(p, b)) continue;
-                for (int d = 0; d < 4; ++d) {
-                    if (!model.allowsAxis(b, dx[d], dy[d])) continue;
-                    std::uint64_t moving = 0;
-                    if (model.pushSet(p, b, dx[d], dy[d], moving) != pushModel::outcome::moved) continue;
-                    pushModel::placement q = p;
-                    for (int i = 0; i < model.blockCount(); ++i)
-                        if (moving & (std::uint64_t(1) << i)) q[i] = {q[i].x + dx[d], q[i].y + dy[d]};
-                    if (seen.insert(key(q, first)).second) next.push_back(q);
+
+    // Breadth first from the given positions; answers the layers, the first one being `from`.
+    auto spread = [&](std::vector<pushModel::placement> from) {
+        std::vector<std::vector<pushModel::placement>> layers{std::move(from)};
+        std::unordered_set<std::string> seen;
+        for (const pushModel::placement& p : layers[0]) seen.insert(key(p, first));
+        while (static_cast<long long>(seen.size()) < maxStates) {
+            std::vector<pushModel::placement> next;
+            for (const pushModel::placement& p : layers.back()) {
+                model.place(p);
+                for (int b = first; b < model.blockCount(); ++b) {
+                    if (!model.isMovable(b) || !model.canPick(p, b)) continue;
+                    for (int d = 0; d < 4; ++d) {
+                        if (!model.allowsAxis(b, dx[d], dy[d])) continue;
+                        std::uint64_t moving = 0;
+                        if (model.pushSet(p, b, dx[d], dy[d], moving) != pushModel::outcome::moved) continue;
+                        pushModel::placement q = p;
+                        for (int i = 0; i < model.blockCount(); ++i)
+                            if (moving & (std::uint64_t(1) << i)) q[i] = {q[i].x + dx[d], q[i].y + dy[d]};
+                        if (seen.insert(key(q, first)).second) next.push_back(q);
+                    }
                 }
+                model.lift(p);
             }
-            model.lift(p);
+            if (next.empty()) break;
+            layers.push_back(std::move(next));
         }
-        if (next.empty()) break;
-        layers.push_back(std::move(next));
-    }
+        return layers;
+    };
+
+    // First every solved position reachable from this one, then the positions furthest from all
+    // of them together: a start close to another solved position would be an easy one.
+    std::vector<pushModel::placement> goals;
+    for (const auto& layer : spread({model.start()}))
+        for (const pushModel::placement& p : layer)
+            if (model.isGood(p)) goals.push_back(p);
+    std::vector<std::vector<pushModel::placement>> layers = spread(goals);
+
     // The deepest layer with a start a player can read, and in it a random one.
     for (size_t depth = layers.size() - 1; depth > 0; --depth) {
         std::vector<pushModel::placement>& layer = layers[depth];

@@ -8,8 +8,9 @@
 // Where a solution leaves the pieces: the layout after the moves, targets unchanged.
 layout playMoves(const pieceSet& set, const layout& start, const std::vector<cellMove>& moves);
 
-// From a solved layout, every position the game's moves reach, breadth first up to maxStates
-// positions; answers one of the deepest whose targets are all in view (a random one of its layer),
-// or the layout itself when none is. Most moves can be undone, so a position far from a solved one
-// tends to be far from every solved one: a hard start for the solver to measure.
+// From a solved layout: the solved positions the game's moves reach from it, then breadth first
+// from all of them together (each search up to maxStates positions); answers one of the deepest
+// positions whose targets are all in view (a random one of its layer), or the layout itself when
+// none is. Nearly every move can be undone (a push by the last block of its chain pushing back),
+// so a position far from every solved one is a hard start for the solver to measure.
 layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random);
