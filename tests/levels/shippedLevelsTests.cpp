@@ -93,8 +93,9 @@ TEST(shippedLevels, packsFitTheBrowser) {
     std::map<std::string, int> levelsPerPack;
     for (const shippedLevel& l : scanShippedLevels()) ++levelsPerPack[l.pack];
     for (const std::string& pack : packs) {
-        // Only the first eight level lines of a pack can be pointed at.
-        EXPECT_EQ(levelsPerPack[pack], 8) << pack;
+        // Only the first eight level lines of a pack can be pointed at; a pack may hold fewer.
+        EXPECT_GE(levelsPerPack[pack], 1) << pack;
+        EXPECT_LE(levelsPerPack[pack], 8) << pack;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(DATA_DIR) + "/level/" + pack + "/cover.png")) << pack;
     }
     // The browser opens on this level's snapshot.

@@ -75,7 +75,15 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
         common.candidates.fetch_add(1, std::memory_order_relaxed);
         common.states.fetch_add(m.states, std::memory_order_relaxed);
         if (!m.accepted) {
-            if (!haveCurrent && settings.start && restarts == 0) ++restarts;  // the given start is no good
+            if (!haveCurrent && settings.start && restarts == 0) {
+                // A given start that cannot be kept (a target hidden, say) is still where the walk
+                // begins: its first accepted neighbour replaces it.
+                current = candidate;
+                currentMeasure = measurement{};
+                currentMeasure.par = -1;
+                haveCurrent = true;
+                ++restarts;
+            }
             continue;
         }
         bool take = !haveCurrent || m.par >= currentMeasure.par;
