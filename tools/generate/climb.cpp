@@ -64,7 +64,8 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             else candidate = randomLayout(set, random);
         } else if (jumpFrom) {
             // A new best of this walk: try the start furthest back from where its solution ends.
-            candidate = farthestFrom(set, playMoves(set, out.best, out.bestMeasure.moves), settings.maxStates, random);
+            candidate = farthestFrom(set, playMoves(set, out.best, out.bestMeasure.moves), settings.maxStates, random,
+                                     &common.stop);
             jumpFrom = false;
         } else {
             candidate = mutate(set, current, random);

@@ -37,7 +37,9 @@ layout playMoves(const pieceSet& set, const layout& start, const std::vector<cel
     return layoutOf(set, model, p, start);
 }
 
-layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random) {
+layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random,
+                    const std::atomic<bool>* cancel) {
+    auto calledOff = [&]() { return cancel && cancel->load(std::memory_order_relaxed); };
     static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     pushModel model(buildLevel(set, solved));
     const int first = static_cast<int>(set.fixed.size());
@@ -50,6 +52,7 @@ layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStat
         while (static_cast<long long>(seen.size()) < maxStates) {
             std::vector<pushModel::placement> next;
             for (const pushModel::placement& p : layers.back()) {
+                if (calledOff()) return layers;
                 model.place(p);
                 for (int b = first; b < model.blockCount(); ++b) {
                     if (!model.isMovable(b) || !model.canPick(p, b)) continue;
@@ -78,12 +81,14 @@ layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStat
         for (const pushModel::placement& p : layer)
             if (model.isGood(p)) goals.push_back(p);
     std::vector<std::vector<pushModel::placement>> layers = spread(goals);
+    if (calledOff()) return solved;
 
     // The deepest layer with a start a player can read, and in it a random one.
     for (size_t depth = layers.size() - 1; depth > 0; --depth) {
         std::vector<pushModel::placement>& layer = layers[depth];
         std::shuffle(layer.begin(), layer.end(), random);
         for (const pushModel::placement& q : layer) {
+            if (calledOff()) return solved;
             if (model.offBoard(q)) continue;
             layout l = layoutOf(set, model, q, solved);
             if (targetsInView(buildLevel(set, l))) return l;

@@ -5,6 +5,8 @@
 
 #include "solver/search.h"
 
+#include <atomic>
+
 // Where a solution leaves the pieces: the layout after the moves, targets unchanged.
 layout playMoves(const pieceSet& set, const layout& start, const std::vector<cellMove>& moves);
 
@@ -13,4 +15,6 @@ layout playMoves(const pieceSet& set, const layout& start, const std::vector<cel
 // positions whose targets are all in view (a random one of its layer), or the layout itself when
 // none is. Nearly every move can be undone (a push by the last block of its chain pushing back),
 // so a position far from every solved one is a hard start for the solver to measure.
-layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random);
+// Gives up, answering the layout itself, as soon as `cancel` (when given) turns true.
+layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random,
+                    const std::atomic<bool>* cancel = nullptr);
