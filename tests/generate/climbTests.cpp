@@ -68,8 +68,9 @@ TEST(farthest, aSolutionsEndLeadsBackToTheHardestStartOfItsTarget) {
 }
 
 TEST(levelFile, theWrittenLevelReadsBackAsTheMeasuredOne) {
-    pieceSet set = parsePieceSet("board 4 3\nwall 2 2\ngate 5 3 2\npiece 2x1 target horizontal\n"
-                                 "piece 1x1 target solidity 5\npiece 0,0/0,1 vertical\n");
+    pieceSet set = parsePieceSet(
+        "board 4 3\nwall 2 2\ngate 5 3 2\npiece 2x1 target horizontal\n"
+        "piece 1x1 target solidity 5\npiece 0,0/0,1 vertical\n");
     layout l{{{1, 1}, {2, 3}, {4, 2}}, {{3, 1}, {1, 3}, {0, 0}}};
     measurement m = measure(set, l, 100000);
     ASSERT_TRUE(m.accepted);
@@ -103,8 +104,8 @@ TEST(levelFile, theWrittenLevelReadsBackAsTheMeasuredOne) {
 }
 
 TEST(levelFile, cellsShrinkToKeepTheWindowWithin800Pixels) {
-    EXPECT_EQ(cellPixels(parsePieceSet("board 10 10\npiece 1x1\n")), 64);   // 12 cells: 768
-    EXPECT_EQ(cellPixels(parsePieceSet("board 12 4\npiece 1x1\n")), 56);    // 14 cells: 784
+    EXPECT_EQ(cellPixels(parsePieceSet("board 10 10\npiece 1x1\n")), 64);  // 12 cells: 768
+    EXPECT_EQ(cellPixels(parsePieceSet("board 12 4\npiece 1x1\n")), 56);   // 14 cells: 784
     EXPECT_EQ(cellPixels(parsePieceSet("board 4 4\ncell 40\npiece 1x1\n")), 40);
 }
 
@@ -147,7 +148,8 @@ TEST(climb, aRunBoundedByCandidatesRepeatsAndFindsTheHardestOfTheTinyBox) {
                 for (int ty = 1; ty <= 3; ++ty)
                     for (int s1 = 0; s1 < 9; ++s1)
                         for (int s2 = s1 + 1; s2 < 9; ++s2) {
-                            layout l{{{ax, ay}, {1 + s1 % 3, 1 + s1 / 3}, {1 + s2 % 3, 1 + s2 / 3}}, {{tx, ty}, {0, 0}, {0, 0}}};
+                            layout l{{{ax, ay}, {1 + s1 % 3, 1 + s1 / 3}, {1 + s2 % 3, 1 + s2 / 3}},
+                                     {{tx, ty}, {0, 0}, {0, 0}}};
                             measurement m = measure(set, l, 100000);
                             if (m.accepted) hardest = std::max(hardest, m.par);
                         }

@@ -105,8 +105,7 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             sinceBest = 0;
             jumpFrom = true;
             int seen = common.bestPar.load();
-            while (m.par > seen && !common.bestPar.compare_exchange_weak(seen, m.par)) {
-            }
+            while (m.par > seen && !common.bestPar.compare_exchange_weak(seen, m.par)) {}
         }
         if (sinceBest >= patience) {
             haveCurrent = false;

@@ -14,8 +14,8 @@
 // at the start, and the solver finds a solution within its bound), and how long that solution is.
 struct measurement {
     bool accepted = false;
-    int par = 0;            // moves of a shortest solution, when accepted
-    long long states = 0;   // positions the solver stored
+    int par = 0;           // moves of a shortest solution, when accepted
+    long long states = 0;  // positions the solver stored
     std::vector<cellMove> moves;
 };
 
@@ -23,12 +23,12 @@ measurement measure(const pieceSet& set, const layout& l, long long maxStates,
                     const std::atomic<bool>* cancel = nullptr);
 
 struct climbSettings {
-    double seconds = 60;          // time bound of the whole search
+    double seconds = 60;  // time bound of the whole search
     unsigned threads = 1;
-    unsigned long long seed = 1;  // thread t draws from seed and t
-    long long maxStates = 300000; // solver bound per candidate
-    long long candidates = 0;     // per thread; 0: only the time bound. With it the run repeats
-    std::optional<layout> start;  // begin from this layout instead of random ones
+    unsigned long long seed = 1;   // thread t draws from seed and t
+    long long maxStates = 300000;  // solver bound per candidate
+    long long candidates = 0;      // per thread; 0: only the time bound. With it the run repeats
+    std::optional<layout> start;   // begin from this layout instead of random ones
 };
 
 struct climbProgress {

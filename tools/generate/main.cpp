@@ -185,8 +185,8 @@ int main(int argc, char* argv[]) {
     }
     if (showProgress) std::cerr << "\n";
     const std::string figures = set.describe() + "; " + std::to_string(static_cast<int>(result.seconds + 0.5)) +
-                                " s, " + withCommas(result.candidates) + " candidates, " +
-                                withCommas(result.states) + " states, seed " + std::to_string(settings.seed) + ", " +
+                                " s, " + withCommas(result.candidates) + " candidates, " + withCommas(result.states) +
+                                " states, seed " + std::to_string(settings.seed) + ", " +
                                 std::to_string(settings.threads) + " threads";
     if (!result.found) {
         std::cerr << "generate: no layout was accepted (" << figures << ")\n";

@@ -77,8 +77,8 @@ void checkBlockCount(const pieceSet& set) {
 std::string pieceSet::describe() const {
     int fixedSquares = 0;
     for (const cellBlock& b : fixed) fixedSquares += static_cast<int>(b.squares.size());
-    std::string text = std::to_string(casex) + "x" + std::to_string(casey) + " board, " +
-                       std::to_string(fixedSquares) + " fixed squares; pieces:";
+    std::string text = std::to_string(casex) + "x" + std::to_string(casey) + " board, " + std::to_string(fixedSquares) +
+                       " fixed squares; pieces:";
     // Equal pieces written once with their count, in the order they first come.
     std::vector<std::pair<std::string, int>> counts;
     for (const pieceKind& p : pieces) {
@@ -233,7 +233,8 @@ pieceSet pieceSetOfLevel(const levelDescription& description, layout& start) {
             w = std::max(w, c.x + 1);
             h = std::max(h, c.y + 1);
         }
-        piece.text = std::to_string(w) + "x" + std::to_string(h) + (w * h == static_cast<int>(b.squares.size()) ? "" : " shape");
+        piece.text =
+            std::to_string(w) + "x" + std::to_string(h) + (w * h == static_cast<int>(b.squares.size()) ? "" : " shape");
         if (piece.hasTargets) piece.text += " target";
         if (piece.direction == horizontalOnly) piece.text += " horizontal";
         if (piece.direction == verticalOnly) piece.text += " vertical";
