@@ -22,9 +22,14 @@ bool transitionSkipped(sf::RenderWindow& window) {
         skipped = true;
         if (event.type == sf::Event::KeyPressed) key = event.key.code;
     }
-    if (key != sf::Keyboard::Unknown) {
+    if (skipped) {
+        // A player hurrying the game along often types several keys in a burst: the rest of the
+        // burst is spent on the skip too, so that the next screen does not act on it (an Escape
+        // typed right after would otherwise quit the browser).
+        const sf::Time settle = sf::seconds(0.4f), longestHold = sf::seconds(3);
         const sf::Clock waited;
-        while (keyDown(window, key) && waited.getElapsedTime() < sf::seconds(3)) {
+        while (waited.getElapsedTime() < settle ||
+               (key != sf::Keyboard::Unknown && keyDown(window, key) && waited.getElapsedTime() < longestHold)) {
             sf::sleep(sf::seconds(1.f / 60));
             while (window.pollEvent(event)) {}
         }

@@ -153,3 +153,13 @@ TEST_F(skipWindow, aKeyHeldSinceBeforeTheTransitionDoesNotEndIt) {
     EXPECT_EQ(blurAsThePlayerSeesIt(), 120);
     EXPECT_EQ(waitFor(hand), 0);
 }
+
+TEST_F(skipWindow, theRestOfABurstOfKeysIsSpentOnTheSkip) {
+    showBoard();
+    // Space ends the blur; Escape comes right after it, as a player hurrying along types it.
+    pid_t hand = startXdotool("sleep 0.6 key space sleep 0.15 key Escape");
+    const int shown = blurAsThePlayerSeesIt();
+    EXPECT_EQ(waitFor(hand), 0);
+    EXPECT_LT(shown, 100) << "the space did not end the blur";
+    EXPECT_FALSE(pressSeen(0.5)) << "the Escape was left for the next screen";
+}
