@@ -1,7 +1,10 @@
 #pragma once
 
+#include "scratchFolder.h"
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/types.h>
 
@@ -57,4 +60,20 @@ public:
 
 private:
     struct _XDisplay* display;  // Xlib's Display, kept out of this header: its macros clash with tests
+};
+
+// A real game in a scratch data tree that `layTree` lays out (it answers the tree's folder),
+// watched through the X server; a failed test keeps the screen and the game's output.
+class realGameTest : public ::testing::Test {
+protected:
+    explicit realGameTest(std::string (*layTree)(const std::string& dir)) : dir(layTree(data.path())), game(dir) {}
+
+    void TearDown() override {
+        if (HasFailure()) keepEvidence(game, screen);
+    }
+
+    const scratchFolder data{scratchFolder::aside};
+    std::string dir;
+    gameRun game;
+    xScreen screen;
 };

@@ -35,15 +35,8 @@ std::string makeDataTree(const std::string& dir) {
     return dir;
 }
 
-struct gameFixture : ::testing::Test {
-    const scratchFolder data{scratchFolder::aside};
-    std::string dir = makeDataTree(data.path());
-    gameRun game{dir};
-    xScreen screen;
-
-    void TearDown() override {
-        if (HasFailure()) keepEvidence(game, screen);
-    }
+struct gameFixture : realGameTest {
+    gameFixture() : realGameTest(makeDataTree) {}
 
     shownWindow browser() { return screen.waitFor("Orlam", browserSize, 20); }
 

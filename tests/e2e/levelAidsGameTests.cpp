@@ -27,15 +27,8 @@ std::string makeDataTree(const std::string& dir) {
     return dir;
 }
 
-struct levelAidsGame : ::testing::Test {
-    const scratchFolder data{scratchFolder::aside};
-    std::string dir = makeDataTree(data.path());
-    gameRun game{dir};
-    xScreen screen;
-
-    void TearDown() override {
-        if (HasFailure()) keepEvidence(game, screen);
-    }
+struct levelAidsGame : realGameTest {
+    levelAidsGame() : realGameTest(makeDataTree) {}
 
     shownWindow openLevel() {
         game.start();

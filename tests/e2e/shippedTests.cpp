@@ -72,20 +72,15 @@ std::vector<solverDrag> solve(const std::string& levelDir) {
     return drags;
 }
 
-struct shippedGame : ::testing::Test {
-    const scratchFolder data{scratchFolder::aside};
-    std::string dir = data.path();
-    gameRun game{dir};
-    xScreen screen;
+// The shipped data tree with an empty record.
+std::string copyShippedData(const std::string& dir) {
+    copyTree(DATA_DIR, dir);
+    writeFile(dir + "/sav/terminatedLevel.sav", "");
+    return dir;
+}
 
-    void SetUp() override {
-        copyTree(DATA_DIR, dir);
-        writeFile(dir + "/sav/terminatedLevel.sav", "");
-    }
-
-    void TearDown() override {
-        if (HasFailure()) keepEvidence(game, screen);
-    }
+struct shippedGame : realGameTest {
+    shippedGame() : realGameTest(copyShippedData) {}
 
     // Waits until the region stops changing: the row's spring creeps for a while before it
     // rests, so the region must stay the same for over a second.
