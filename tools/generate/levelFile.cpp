@@ -18,6 +18,13 @@ xml::item element(const std::string& name) {
 void set(xml::item& e, const std::string& name, const std::string& value) { e.properties.emplace_back(name, value); }
 void set(xml::item& e, const std::string& name, int value) { set(e, name, std::to_string(value)); }
 
+// An element with one attribute, the shape of every picture and effect line of a level.
+xml::item element(const std::string& name, const std::string& attribute, const std::string& value) {
+    xml::item e = element(name);
+    set(e, attribute, value);
+    return e;
+}
+
 xml::item blockElement(const cellBlock& b) {
     xml::item block = element("block");
     set(block, "type", b.movable ? "movable" : "fixed");
@@ -61,18 +68,10 @@ void writeLevelFile(const std::string& levelDir, const pieceSet& s, const layout
     set(board, "casex", level.casex);
     set(board, "casey", level.casey);
     document.subItems.push_back(board);
-    xml::item background = element("background");
-    set(background, "src", "background.png");
-    document.subItems.push_back(background);
-    xml::item foreground = element("foreground");
-    set(foreground, "src", "foreground.png");
-    document.subItems.push_back(foreground);
-    xml::item win = element("winEffect");
-    set(win, "predefined", "cursorWave");
-    document.subItems.push_back(win);
-    xml::item escape = element("escapeEffect");
-    set(escape, "predefined", "progressiveBlur");
-    document.subItems.push_back(escape);
+    document.subItems.push_back(element("background", "src", "background.png"));
+    document.subItems.push_back(element("foreground", "src", "foreground.png"));
+    document.subItems.push_back(element("winEffect", "predefined", "cursorWave"));
+    document.subItems.push_back(element("escapeEffect", "predefined", "progressiveBlur"));
     for (const cellBlock& b : level.blocks) document.subItems.push_back(blockElement(b));
 
     std::error_code error;
