@@ -1,7 +1,6 @@
 #include "play/niveau.h"
 
 #include "play/levelHelp.h"
-#include "play/levelHints.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"
@@ -36,12 +35,12 @@ void niveau::step(sf::RenderWindow& window) {
     if (update(input, std::cout).won) flushEvent(window);
 }
 
-playFrame niveau::update(const playInput& input, std::ostream& out) {
-    playFrame result = frame(input);
+frameOutcome niveau::update(const playInput& input, std::ostream& out) {
+    frameOutcome result = frame(input);
     for (const std::string& line : result.designLines) out << line << std::endl;
     if (result.escaped) escaped = true;
     if (result.won) won = true;
-    if (escaped || won) aids.hints->close();
+    if (escaped || won) session.leave();
     return result;
 }
 
@@ -68,7 +67,7 @@ void niveau::draw(sf::RenderWindow& window) {
     }
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
-    if (aids.strip.visible()) painter.draw(window, stripLines());
+    if (session.strip().visible()) painter.draw(window, session.stripLines());
     if (help.shown()) helpView.draw(window, levelHelp());
     displayFrame(window);
 }

@@ -1,25 +1,22 @@
 #pragma once
 
 #include "play/block.h"
+#include "play/blockPusher.h"
+#include "play/boardView.h"
 #include "play/effectContainer.h"
-#include "play/levelAids.h"
+#include "play/frameOutcome.h"
 #include "play/playInput.h"
+#include "play/playSession.h"
+#include "play/stripPainter.h"
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
-#include "play/blockPusher.h"
-#include "play/playFrame.h"
-#include "play/stripPainter.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
-
-struct cellLevel;
 
 // One level while it is played: board, pictures, blocks, effect choices and mouse state.
 class niveau {
@@ -41,10 +38,11 @@ public:
     void displayEscapeEffect(sf::RenderWindow& window);
 
     // Every rule of one frame of play: picking, dragging with pushing, the release with snapping
-    // and the win test. Changes the blocks and the drag, not the flags, and prints nothing.
-    playFrame frame(const playInput& input);
+    // and the win test, with the session's share at its named points. Changes the blocks and the
+    // drag, not the flags, and prints nothing.
+    frameOutcome frame(const playInput& input);
     // A frame as step() plays it: the frame's lines go to out and its outcome to the flags.
-    playFrame update(const playInput& input, std::ostream& out);
+    frameOutcome update(const playInput& input, std::ostream& out);
 
     sf::Image backgroundImage;
     sf::Image foregroundImage;
@@ -66,30 +64,19 @@ public:
     effectContainer escapeEffect;
     std::list<block> blocks;
 
-    // The additions beside the specified play, on keys the specified game ignores: undo, redo,
-    // restart, the move count with par and best, hints and the info strip.
-    // The game calls this once the level is loaded: it starts the search for par.
-    void openAids(std::optional<int> bestMoves);
-    int moveCount() const { return aids.history.moves(); }
-    bool wonWithHint() const { return aids.hintUsed; }
-    levelAids aids;
+    // What a visit adds beside the specified play, on keys the specified game ignores: undo,
+    // redo, restart, the move count with par and best, hints and the info strip.
+    playSession session;
+    // The board as the session reads it.
+    boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
 
 private:
+    // The frame rules (frameRules.cpp).
     void pick(int mx, int my);
+    void take(block& b);  // a hint's press: b is held at its first square
     void dragLoop(int mx, int my);
-    bool release();  // snaps every block; answers whether the level is solved
-
-    // The additions' share of a frame (niveauAids.cpp). aidsFrame answers true when it took the
-    // whole frame: a hint sliding its block.
-    bool aidsFrame(const playInput& input, playFrame& result);
-    void aidsPressed();
-    void aidsReleased(bool solved);
-    void aidKey(playKey key);
-    void restart();
-    void tryHint();
-    bool hintSlide();
-    bool currentCells(cellLevel& cells) const;
-    std::vector<std::string> stripLines() const;
+    bool release();                          // snaps every block; answers whether the level is solved
+    bool hintFrame(const hintOrder& order);  // a frame of a hint's hand; answers whether it won
     stripPainter painter;
 
     blockPusher pusher;

@@ -42,7 +42,7 @@ bool loadLevel(niveau& level, const std::string& path) {
 void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bestMoves& best, const std::string& path) {
     level.screenSeetle(window);
     best.read(std::cerr);
-    level.openAids(best.of(path));
+    level.session.open(best.of(path), level.board());
     framePacer pacer;
     bool playing = true;
     while (playing) {
@@ -57,7 +57,7 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bes
             level.displayWinEffect(window);
             playing = false;
             progress.solved(path);
-            if (!level.wonWithHint()) best.won(path, level.moveCount(), std::cerr);
+            if (!level.session.hintUsed()) best.won(path, level.session.moves(), std::cerr);
         }
     }
 }

@@ -1,4 +1,4 @@
-// Undo, redo, restart, the move count and hints, played through the frame rules.
+// The play session: undo, redo, restart, the move count and hints, played through the frame rules.
 #include "levelBuilder.h"
 
 #include "play/levelCells.h"
@@ -51,15 +51,15 @@ TEST(history, undoAfterAPushChainPutsEveryBlockBackAndTakesTheMovesOff) {
     const std::vector<spot> start = where(l);
     dragCells(l, 0, 0, 2, 0);  // pushes the other two along
     ASSERT_EQ(where(l), (std::vector<spot>{{64, 0}, {96, 0}, {128, 0}}));
-    EXPECT_EQ(l.level.moveCount(), 2);
+    EXPECT_EQ(l.level.session.moves(), 2);
 
     press(l, {playKey::undo});
     EXPECT_EQ(where(l), start);
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 
     press(l, {playKey::redo});
     EXPECT_EQ(where(l), (std::vector<spot>{{64, 0}, {96, 0}, {128, 0}}));
-    EXPECT_EQ(l.level.moveCount(), 2);
+    EXPECT_EQ(l.level.session.moves(), 2);
 }
 
 TEST(history, aNewDragDropsWhatCouldBeRedone) {
@@ -75,10 +75,10 @@ TEST(history, aNewDragDropsWhatCouldBeRedone) {
 
     press(l, {playKey::redo});
     EXPECT_EQ(where(l), afterNewDrag) << "the undone drag came back after a new one";
-    EXPECT_EQ(l.level.moveCount(), 4);
+    EXPECT_EQ(l.level.session.moves(), 4);
     press(l, {playKey::undo, playKey::undo});
     EXPECT_EQ(where(l), (std::vector<spot>{{0, 0}, {0, 64}}));
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 }
 
 TEST(history, aRestartIsAStepThatUndoTakesBack) {
@@ -88,17 +88,17 @@ TEST(history, aRestartIsAStepThatUndoTakesBack) {
     dragCells(l, 0, 0, 2, 1);
     dragCells(l, 5, 5, -1, 0);
     const std::vector<spot> beforeRestart = where(l);
-    ASSERT_EQ(l.level.moveCount(), 4);
+    ASSERT_EQ(l.level.session.moves(), 4);
 
     press(l, {playKey::restart});
     EXPECT_EQ(where(l), (std::vector<spot>{{0, 0}, {160, 160}}));
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 
     press(l, {playKey::undo});
     EXPECT_EQ(where(l), beforeRestart);
-    EXPECT_EQ(l.level.moveCount(), 4);
+    EXPECT_EQ(l.level.session.moves(), 4);
     press(l, {playKey::redo});
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 
     // At the start with nothing counted, a restart changes nothing and is no step: one undo
     // still takes back the restart made above.
@@ -116,11 +116,11 @@ TEST(history, aDragOutAndBackLeavesNoTrace) {
     for (int i = 0; i < 5; ++i) l.frame(true, 48, 48);
     l.frame(false, 48, 48);
     ASSERT_EQ(at(b), spot(32, 32));
-    EXPECT_EQ(l.level.moveCount(), 1);
+    EXPECT_EQ(l.level.session.moves(), 1);
 
     press(l, {playKey::undo});  // undoes the drag before it, not the one out and back
     EXPECT_EQ(where(l), (std::vector<spot>{{32, 32}, {128, 128}}));
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 }
 
 TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
@@ -143,7 +143,7 @@ TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
     EXPECT_TRUE(l.level.dragging);
     EXPECT_EQ(at(b), spot(96, 0)) << "an undo while the block is held";
     l.frame(false, 112, 16);
-    EXPECT_EQ(l.level.moveCount(), 3);
+    EXPECT_EQ(l.level.session.moves(), 3);
 }
 
 TEST(history, aMoveCountsTheHeldBlocksCellsAcrossAndDown) {
@@ -166,8 +166,8 @@ void hint(niveau& level) {
     std::ostringstream out;
     level.update(input, out);
     input.keys.clear();
-    for (int frame = 0; frame < 3000 && (level.aids.hintWanted || level.aids.hintSliding) && !level.won; ++frame) {
-        if (level.aids.hintWanted) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int frame = 0; frame < 3000 && level.session.hintUnderWay() && !level.won; ++frame) {
+        if (level.session.hintUnderWay()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         level.update(input, out);
     }
 }
@@ -204,14 +204,14 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
     ASSERT_FALSE(dir.empty()) << "no shipped level with a solution of 8 moves or more";
     niveau level;
     level.load(dir);
-    level.openAids(std::nullopt);
+    level.session.open(std::nullopt, level.board());
 
     // Halfway along a shortest solution, made of hints; then one more hint from there.
     const int par = remainingPar(level);
     for (int n = 0; n < par / 2; ++n) hint(level);
-    EXPECT_EQ(level.moveCount(), par / 2);
-    ASSERT_TRUE(level.aids.hints->parKnown());
-    EXPECT_EQ(level.aids.hints->par(), par);
+    EXPECT_EQ(level.session.moves(), par / 2);
+    ASSERT_TRUE(level.session.search().parKnown());
+    EXPECT_EQ(level.session.search().par(), par);
 
     // A drag of the player's own that keeps the position solvable, so the next hint needs a
     // search of its own rather than the rest of the first plan: undo one step and redo nothing.
@@ -226,11 +226,11 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
     }
     ASSERT_NE(placesOf(level.blocks), before);
     const int left = remainingPar(level);
-    const int countBefore = level.moveCount();
+    const int countBefore = level.session.moves();
     hint(level);
     EXPECT_EQ(remainingPar(level), left - 1);
-    EXPECT_EQ(level.moveCount(), countBefore + 1);
-    EXPECT_TRUE(level.wonWithHint());
+    EXPECT_EQ(level.session.moves(), countBefore + 1);
+    EXPECT_TRUE(level.session.hintUsed());
 }
 
 TEST(hints, pressingHParTimesSolvesTheLevel) {
@@ -240,12 +240,12 @@ TEST(hints, pressingHParTimesSolvesTheLevel) {
     l.add({{1, 1}}, false);
     block& b = l.add({{0, 1}});
     b.carres.front().addPossibleEndPosition(position(0, 2));
-    l.level.openAids(std::nullopt);
+    l.level.session.open(std::nullopt, l.level.board());
     for (int n = 0; n < 10 && !l.level.won; ++n) hint(l.level);
     EXPECT_TRUE(l.level.won);
-    EXPECT_EQ(l.level.moveCount(), 4);
-    EXPECT_EQ(l.level.aids.hints->par(), 4);
-    EXPECT_TRUE(l.level.wonWithHint());
+    EXPECT_EQ(l.level.session.moves(), 4);
+    EXPECT_EQ(l.level.session.search().par(), 4);
+    EXPECT_TRUE(l.level.session.hintUsed());
 }
 
 TEST(hints, theSearchsBoundAnswersNoneFoundInsteadOfRunningOn) {
@@ -288,8 +288,8 @@ TEST(hints, aPositionWithoutSolutionSaysSoInTheStrip) {
     a.carres.front().addPossibleEndPosition(position(4, 0));
     l.add({{2, 0}}, false);
     hint(l.level);
-    EXPECT_EQ(l.level.aids.strip.message(), "No solution from here: undo or restart");
-    EXPECT_TRUE(l.level.aids.strip.visible()) << "the answer to H shows while the strip is hidden";
+    EXPECT_EQ(l.level.session.strip().message(), "No solution from here: undo or restart");
+    EXPECT_TRUE(l.level.session.strip().visible()) << "the answer to H shows while the strip is hidden";
     EXPECT_EQ(at(a), spot(0, 0));
-    EXPECT_EQ(l.level.moveCount(), 0);
+    EXPECT_EQ(l.level.session.moves(), 0);
 }

@@ -1,7 +1,9 @@
+// The rules of one frame of play, with the session's share at its named points.
 #include "play/levelTerms.h"
 #include "play/niveau.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -18,8 +20,8 @@ int toBoard(int pointer, int window, long long board) {
 
 }  // namespace
 
-playFrame niveau::frame(const playInput& input) {
-    playFrame result;
+frameOutcome niveau::frame(const playInput& input) {
+    frameOutcome result;
     result.escaped = input.escape;
 
     mouseDown = input.buttonDown;
@@ -29,7 +31,12 @@ playFrame niveau::frame(const playInput& input) {
     const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
     const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
     if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
-    if (aidsFrame(input, result)) return result;
+    if (std::optional<blockPlaces> places = session.onFrame(input.keys, dragging, board())) putBlocks(blocks, *places);
+    const hintOrder hint = session.hintTurn(dragging, board());
+    if (hint.what != hintOrder::kind::none) {
+        result.won = hintFrame(hint);
+        return result;
+    }
 
     if (!dragging) {
         if (mouseClicked) pick(mx, my);
@@ -51,14 +58,31 @@ void niveau::pick(int mx, int my) {
             anchorY = my;
         }
     }
-    if (dragging) aidsPressed();
+    if (dragging) session.onPress(board(), *selectedBlock);
+}
+
+void niveau::take(block& b) {
+    selectedBlock = &b;
+    dragging = true;
+    anchorX = b.carres.front().x;
+    anchorY = b.carres.front().y;
+    session.onPress(board(), b);
+}
+
+// A hint's hand: it takes its block as a press would and carries the pointer toward one cell
+// further, through the same drag and release as a player's.
+bool niveau::hintFrame(const hintOrder& order) {
+    if (order.what == hintOrder::kind::press) take(*std::next(blocks.begin(), order.block));
+    const squarePlace before{anchorX, anchorY};
+    dragLoop(order.towardX, order.towardY);
+    return session.onDragStep(before, {anchorX, anchorY}) && release();
 }
 
 bool niveau::release() {
     dragging = false;
     for (block& b : blocks) b.align(sizex, sizey);
     const bool solved = isGood();
-    aidsReleased(solved);
+    session.onRelease(board(), *selectedBlock, solved);
     return solved;
 }
 

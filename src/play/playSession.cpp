@@ -1,0 +1,132 @@
+#include "play/playSession.h"
+
+#include "play/block.h"
+#include "play/hintPlayer.h"
+
+namespace {
+
+const char* const newBest = "Best!";
+
+squarePlace firstSquare(const block& b) {
+    return b.carres.empty() ? squarePlace{} : squarePlace{b.carres.front().x, b.carres.front().y};
+}
+
+}  // namespace
+
+playSession::playSession() : hints(std::make_unique<hintPlayer>()) {}
+
+playSession::~playSession() = default;
+
+bool playSession::onDragStep(squarePlace before, squarePlace after) const { return hints->slideEnds(before, after); }
+
+void playSession::leave() { hints->close(); }
+
+bool playSession::hintUnderWay() const { return hints->waiting() || hints->sliding(); }
+
+const levelHints& playSession::search() const { return hints->search(); }
+
+void playSession::open(std::optional<int> bestMoves, const boardView& board) {
+    best = bestMoves;
+    hints->open(board);
+}
+
+std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys, bool holding,
+                                                const boardView& board) {
+    if (!started) {
+        started = true;
+        start = placesOf(board.blocks);
+    }
+    info.tick();
+    hints->poll();
+    for (playKey key : keys)
+        if (key == playKey::infoStrip) info.toggle();
+    if (hints->sliding() || holding) return std::nullopt;
+
+    // Keys of one frame act one after the other, each on the places the one before left.
+    std::optional<blockPlaces> now;
+    for (playKey key : keys) {
+        switch (key) {
+        case playKey::undo:
+            hints->drop();
+            if (const historyStep* step = history.undo()) now = step->before;
+            break;
+        case playKey::redo:
+            hints->drop();
+            if (const historyStep* step = history.redo()) now = step->after;
+            break;
+        case playKey::restart:
+            hints->drop();
+            if (!now) now = placesOf(board.blocks);
+            restart(*now);
+            break;
+        case playKey::hint: hints->want(); break;
+        case playKey::infoStrip: break;
+        }
+    }
+    return now;
+}
+
+// A restart is a step of its own, so that undo brings back the position and the count before it.
+// A restart that would change nothing leaves no trace.
+void playSession::restart(blockPlaces& now) {
+    if (now == start && history.moves() == 0) return;
+    historyStep step;
+    step.before = now;
+    step.after = start;
+    step.movesBefore = history.moves();
+    step.movesAfter = 0;
+    history.record(std::move(step));
+    now = start;
+}
+
+hintOrder playSession::hintTurn(bool holding, const boardView& board) {
+    if (hints->sliding()) return hints->slide();
+    if (holding || !hints->waiting()) return {};
+    std::string message;
+    bool given = false;
+    const hintOrder order = hints->ask(board, message, given);
+    if (message == hintPlayer::thinking) {
+        if (info.message() != message) info.say(message, true);
+    } else if (!message.empty()) {
+        info.say(message, true);
+    }
+    if (given) {
+        usedHint = true;
+        if (info.message() == hintPlayer::thinking) info.say("", false);
+    }
+    return order;
+}
+
+void playSession::onPress(const boardView& board, const block& held) {
+    hints->drop();
+    atPress = placesOf(board.blocks);
+    heldAtPress = firstSquare(held);
+}
+
+void playSession::onRelease(const boardView& board, const block& held, bool solved) {
+    blockPlaces after = placesOf(board.blocks);
+    const bool changed = after != atPress;
+    if (changed) {
+        const int moves =
+            held.carres.empty() ? 0 : cellsTravelled(heldAtPress, firstSquare(held), board.sizex, board.sizey);
+        historyStep step;
+        step.before = std::move(atPress);
+        step.after = std::move(after);
+        step.movesBefore = history.moves();
+        step.movesAfter = step.movesBefore + moves;
+        history.record(std::move(step));
+    }
+    hints->released(board, changed);
+    if (solved && !usedHint && (!best || history.moves() < *best)) info.say(newBest, false);
+}
+
+std::vector<std::string> playSession::stripLines() const {
+    std::vector<std::string> lines;
+    const std::string message = info.message();
+    if (!message.empty()) lines.push_back(message);
+    std::optional<int> par;
+    const levelHints& found = hints->search();
+    if (found.parKnown()) par = found.par();
+    lines.push_back(countsLine(history.moves(), par, found.parSearching(), best));
+    return lines;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "play/blockPlaces.h"
+#include "play/boardView.h"
+#include "play/hintOrder.h"
+#include "play/infoStrip.h"
+#include "play/playHistory.h"
+#include "play/playKeys.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class block;
+class hintPlayer;
+class levelHints;
+
+// What one visit of a level adds to the frame rules: the history with undo, redo and restart as
+// steps, the move count, par and best, the hints, the info strip and whether a hint was used.
+// The frame rules call it at named points of a frame (the frame's keys, a press, a step of a
+// drag the session itself makes, a release); it answers with places to put the blocks back to,
+// or with what a hint's hand does, and never moves a block or holds one itself. A player who
+// never presses its keys changes nothing here but the history of the drags.
+class playSession {
+public:
+    playSession();
+    ~playSession();
+
+    // Once the level is loaded: the fewest moves of an earlier win without hints, and the search
+    // for par from the board's start.
+    void open(std::optional<int> bestMoves, const boardView& board);
+
+    // Once a frame, first, with the frame's keys. Undo, redo and restart wait until no block is
+    // held; the answer is where every block must now stand when they moved some.
+    std::optional<blockPlaces> onFrame(const std::vector<playKey>& keys, bool holding, const boardView& board);
+    // Then: what a hint does this frame (see hintOrder).
+    hintOrder hintTurn(bool holding, const boardView& board);
+    // After a frame of a hint's drag: whether the held block is to be released now.
+    bool onDragStep(squarePlace before, squarePlace after) const;
+    // A block was taken, by a press or by a hint.
+    void onPress(const boardView& board, const block& held);
+    // The held block was released and every block snapped; `solved` is the win test's answer.
+    void onRelease(const boardView& board, const block& held, bool solved);
+    // The level is left: every search is called off.
+    void leave();
+
+    int moves() const { return history.moves(); }
+    bool hintUsed() const { return usedHint; }  // a win of this visit sets no best
+    bool hintUnderWay() const;
+    const levelHints& search() const;
+    const infoStrip& strip() const { return info; }
+    std::vector<std::string> stripLines() const;
+
+private:
+    void restart(blockPlaces& now);
+
+    playHistory history;
+    std::unique_ptr<hintPlayer> hints;  // its searches run on threads of their own
+    infoStrip info;
+    std::optional<int> best;
+
+    bool started = false;
+    blockPlaces start;  // every block at the level's start, for a restart
+
+    blockPlaces atPress;  // every block when the held block was taken
+    squarePlace heldAtPress;
+    bool usedHint = false;
+};
