@@ -13,13 +13,6 @@ mask mask::fromShape(int width, int height, const distanceField& shape) {
     return m;
 }
 
-mask mask::fromShapeSoft(int width, int height, const distanceField& shape, float softness) {
-    mask m(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) m.set(x, y, smoothStep(softness, -softness, shape({x + 0.5f, y + 0.5f})));
-    return m;
-}
-
 float mask::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= w || y >= h) return 0.f;
     return data[y * w + x];
@@ -53,12 +46,6 @@ mask mask::blurred(int radius) const {
     const int pass = std::max(1, radius / 2);
     mask m = *this;
     for (int i = 0; i < 3; ++i) m = boxPass(boxPass(m, pass, true), pass, false);
-    return m;
-}
-
-mask mask::scaled(float factor) const {
-    mask m = *this;
-    for (float& v : m.data) v = clamp01(v * factor);
     return m;
 }
 

@@ -14,8 +14,6 @@ public:
     mask(int width, int height);
     // Sharp anti-aliased coverage of a shape: half a pixel each side of its outline.
     static mask fromShape(int width, int height, const distanceField& shape);
-    // Coverage falling off smoothly over `softness` pixels each side of the outline.
-    static mask fromShapeSoft(int width, int height, const distanceField& shape, float softness);
 
     int width() const { return w; }
     int height() const { return h; }
@@ -25,7 +23,6 @@ public:
     mask shifted(int dx, int dy) const;
     // Three box passes, close to a gaussian of about the given radius.
     mask blurred(int radius) const;
-    mask scaled(float factor) const;
     mask unionWith(const mask& other) const;
     mask intersectWith(const mask& other) const;
     mask minus(const mask& other) const;
