@@ -42,8 +42,8 @@ frameOutcome niveau::frame(const playInput& input) {
         if (mouseClicked) pick(mx, my);
     } else if (!mouseDown) {
         result.won = release();
-    } else {
-        dragLoop(mx, my);
+    } else if (drag(mx, my)) {
+        result.won = release();
     }
     return result;
 }
@@ -73,9 +73,14 @@ void niveau::take(block& b) {
 // further, through the same drag and release as a player's.
 bool niveau::hintFrame(const hintOrder& order) {
     if (order.what == hintOrder::kind::press) take(*std::next(blocks.begin(), order.block));
-    const squarePlace before{anchorX, anchorY};
-    dragLoop(order.towardX, order.towardY);
-    return session.onDragStep(before, {anchorX, anchorY}) && release();
+    return drag(order.towardX, order.towardY) && release();
+}
+
+bool niveau::drag(int mx, int my) {
+    const carre& held = selectedBlock->carres.front();  // a held block has a square: it was under the press
+    const squarePlace before{held.x, held.y};
+    dragLoop(mx, my);
+    return session.onDragStep(before, {held.x, held.y});
 }
 
 bool niveau::release() {

@@ -29,7 +29,8 @@ public:
     hintOrder ask(const boardView& board, std::string& message, bool& used);
     // A frame of the slide under way.
     hintOrder slide() const;
-    // After a frame of the slide: whether the block arrived or stuck, so that it is released now.
+    // After a frame's drag: whether the slide's block arrived or stuck, so that it is released now;
+    // false for a player's drag.
     bool slideEnds(squarePlace before, squarePlace after) const;
     // The slide's block was released where the board now stands.
     void released(const boardView& board, bool changed);

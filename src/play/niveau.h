@@ -75,6 +75,9 @@ private:
     void pick(int mx, int my);
     void take(block& b);  // a hint's press: b is held at its first square
     void dragLoop(int mx, int my);
+    // A frame's drag of the held block toward (mx, my), told to the session: answers whether the
+    // session has the block released now (a hint's slide that has ended).
+    bool drag(int mx, int my);
     bool release();                          // snaps every block; answers whether the level is solved
     bool hintFrame(const hintOrder& order);  // a frame of a hint's hand; answers whether it won
     stripPainter painter;

@@ -36,7 +36,8 @@ public:
     std::optional<blockPlaces> onFrame(const std::vector<playKey>& keys, bool holding, const boardView& board);
     // Then: what a hint does this frame (see hintOrder).
     hintOrder hintTurn(bool holding, const boardView& board);
-    // After a frame of a hint's drag: whether the held block is to be released now.
+    // After a frame's drag, with the held block's first square before and after it: whether the
+    // block is to be released now (only ever for a hint's slide).
     bool onDragStep(squarePlace before, squarePlace after) const;
     // A block was taken, by a press or by a hint.
     void onPress(const boardView& board, const block& held);
