@@ -1,12 +1,13 @@
 #pragma once
 
-// The command line of every level maker's tool, on CLI11. Each tool gives its arguments once, to
+// The command line of every tool under tools/, on CLI11. Each tool gives its arguments once, to
 // one table; the same table reads the arguments, prints the usage line and the --help text, so
 // the three can never disagree. Every tool answers alike: --help on standard output with status
 // 0, wrong usage as "TOOL: PROBLEM" and the usage line on standard error with status 2.
 #include <CLI/CLI.hpp>
 
 #include <climits>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,8 +69,6 @@ public:
     // The usage lines: the program's name after the prefix, each further form under the first and
     // a line too long for a terminal going on under the first operand.
     std::string usageLines(const std::string& prefix, const std::string& program) const;
-
-    CLI::App& app() { return app_; }
 
 private:
     CLI::Option* numberOption(const std::string& name, std::function<void(unsigned long long)> store,
