@@ -9,6 +9,7 @@ packages=(
     xvfb xauth xdotool x11-apps x11-utils imagemagick
     libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev
     clang libclang-rt-14-dev
+    libcli11-dev
     dpkg-dev lintian appstream desktop-file-utils
     "$@"
 )

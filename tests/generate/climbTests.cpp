@@ -200,15 +200,21 @@ TEST(generateProgram, refusesWrongUsageAndBadDescriptions) {
         int status;
         const char* message;
     } cases[] = {
-        {"bad.txt", 1, "--out LEVELDIR is needed"},
+        {"bad.txt", 2, "--out is required"},
         {"bad.txt --out x", 1, "bad.txt: line 2: unknown word \"heavy\" in a piece"},
         {"missing.txt --out x", 1, "cannot read missing.txt"},
-        {"bad.txt --out x --seconds soon", 1, "--seconds takes a whole number of seconds"},
-        {"bad.txt --out x --threads 0", 1, "--threads takes a number from 1 to 256"},
+        {"bad.txt --out x --seconds soon", 2, "--seconds takes a whole number from 1 to 1000000, not \"soon\""},
+        {"bad.txt --out x --threads 0", 2, "--threads takes a whole number from 1 to 256, not \"0\""},
+        {"bad.txt --out x --max-states 9z", 2, "--max-states takes a whole number from 1 to 100000000"},
+        // Read as numbers before: a signed seed wrapped round, a spaced count was taken.
+        {"bad.txt --out x --seed ' -1'", 2, "--seed takes a whole number, not \" -1\""},
+        {"bad.txt --out x --candidates +5", 2, "--candidates takes a whole number from 1 to 1000000000"},
+        {"bad.txt --out x --board 3", 2, "--board takes WxH"},
+        {"bad.txt --out x --quiet=yes", 2, "usage: generate [SPECFILE]"},
         {"--from nowhere --out x", 1, "generate: "},
-        {"bad.txt --from nowhere --out x", 1, "--from takes the board and pieces from the level"},
+        {"bad.txt --from nowhere --out x", 2, "--from takes the board and pieces from the level"},
         {"full.txt --out x --candidates 5 --threads 1 --quiet", 1, "the pieces do not fit on the board"},
-        {"--board 2x2 --piece '1x1 target' --piece '1x1 count 3' --out x --candidates 5 --quiet", 2,
+        {"--board 2x2 --piece '1x1 target' --piece '1x1 count 3' --out x --candidates 5 --quiet", 3,
          "no layout was accepted"},
     };
     for (const auto& c : cases) {

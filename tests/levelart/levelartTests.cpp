@@ -150,9 +150,16 @@ TEST(levelart, neverWritesAPictureOverTheLevelFile) {
     EXPECT_EQ(readFile(levelFile), text);
 }
 
-TEST(levelart, refusesAMissingFolderArgument) {
-    EXPECT_NE(runLevelart("").status, 0);
-    EXPECT_NE(runLevelart("--cover").status, 0);
+TEST(levelart, refusesWrongUsage) {
+    // A missing folder, a second one, a title without a cover, a cover and a level at once.
+    for (const char* arguments : {"", "--cover", "a b", "a --title T", "--cover a b", "--verbose a"}) {
+        const programRun run = runLevelart(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find("usage: levelart LEVELDIR\n       levelart --cover PACKDIR [--title TEXT]\n"),
+                  std::string::npos)
+            << arguments << ": " << run.err;
+    }
 }
 
 TEST(levelartCover, isTwoHundredSquareAndTheSameEveryTime) {

@@ -50,10 +50,15 @@ TEST(solverCommand, aBrokenLevelFileGivesTheReadersMessage) {
 }
 
 TEST(solverCommand, wrongUsageIsRefused) {
-    for (const char* arguments : {"", "--max-states", "x --max-states 0", "x --max-states 9z", "x y", "x --fast"}) {
+    // The last three were once read as a bound: a sign, a space and an overflow.
+    for (const char* arguments :
+         {"", "--max-states", "x --max-states 0", "x --max-states 9z", "x --max-states 0x10", "x y", "x --fast",
+          "x --max-states +5", "x --max-states ' 5'", "x --max-states 99999999999999999999"}) {
         programRun r = solver(arguments);
-        EXPECT_EQ(r.status, 1) << arguments;
-        EXPECT_EQ(r.err.rfind("usage: solver LEVELDIR", 0), 0u) << arguments;
+        EXPECT_EQ(r.status, 2) << arguments;
+        EXPECT_EQ(r.out, "") << arguments;
+        EXPECT_NE(r.err.find("\nusage: solver LEVELDIR [--max-states N] [--moves-only]\n"), std::string::npos)
+            << arguments << ": " << r.err;
     }
 }
 
@@ -73,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         statusCase{"offGrid", "", 0, "moves: 2\n"},
         // Nothing to move, yet the win test only runs at a release: one press and release wins.
         statusCase{"alreadySolved", "", 0, "moves: 0\ndrags: 0\nstates: 1\nreplay: won\n"},
-        statusCase{"corridorSwap", "", 2, "unsolvable: no sequence of moves puts every square on a target"},
-        statusCase{"fixedOffTarget", "", 2, "unsolvable: block 2 is fixed and does not stand on its targets"},
-        statusCase{"railOffLine", "", 2, "unsolvable: block 2 can never stand on its targets along the one axis"},
+        statusCase{"corridorSwap", "", 5, "unsolvable: no sequence of moves puts every square on a target"},
+        statusCase{"fixedOffTarget", "", 5, "unsolvable: block 2 is fixed and does not stand on its targets"},
+        statusCase{"railOffLine", "", 5, "unsolvable: block 2 can never stand on its targets along the one axis"},
         statusCase{"twoSteps", "--max-states 2", 3, "search stopped after 2 states\n"},
         statusCase{"noBorder", "", 3, "search stopped after "},
         // Under a later block of its own solidity a block cannot be pressed: the other one goes first.

@@ -52,7 +52,8 @@ TEST(xmltree, reportsAReadingFailureAloneOnOneLine) {
 }
 
 TEST(xmltree, refusesWrongUsage) {
-    for (const char* arguments : {"", "a.xml b.xml"}) {
+    // An unknown option was once taken for the name of a file.
+    for (const char* arguments : {"", "a.xml b.xml", "--verbose", "a.xml --verbose"}) {
         const programRun run = runXmltree(arguments);
         EXPECT_EQ(run.status, 2) << "arguments: " << arguments;
         EXPECT_EQ(run.out, "");

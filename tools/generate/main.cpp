@@ -2,15 +2,15 @@
 //   generate [SPECFILE] [--board WxH] [--wall X,Y] [--piece TEXT] [--from LEVELDIR] --out LEVELDIR
 //            [--seconds N] [--seed N] [--threads N] [--max-states N] [--candidates N] [--cell PIXELS]
 //            [--quiet]
-// Exit status: 0 a level was written, 1 wrong usage or a description that cannot be used,
-// 2 no layout was accepted within the bounds.
+// Exit status: 0 a level was written, 1 a description that cannot be used, 2 wrong usage, 3 no
+// layout was accepted within the bounds.
 #include "climb.h"
 #include "levelFile.h"
 #include "pieceSet.h"
+#include "toolCommand.h"
 
 #include "play/levelDescription.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,58 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* const usageLine =
-    "generate [SPECFILE] [--board WxH] [--wall X,Y] [--piece TEXT] [--from LEVELDIR] --out LEVELDIR\n"
-    "         [--seconds N] [--seed N] [--threads N] [--max-states N] [--candidates N] [--cell PIXELS] [--quiet]\n";
-
-int usage(const std::string& problem) {
-    std::cerr << "generate: " << problem << "\nusage: " << usageLine;
-    return 1;
-}
-
-int help() {
-    std::cout << "Usage: " << usageLine
-              << "\n"
-                 "Searches for the layout of the pieces and their targets on a board whose shortest\n"
-                 "solution is longest, and writes it as OUT/level.xml. Each candidate is measured by the\n"
-                 "game's solver; random layouts are improved step by step on every core.\n"
-                 "\n"
-                 "The board and pieces come from SPECFILE, from the options, or from a level (--from: its\n"
-                 "board, fixed blocks and movable blocks, and its layout as the first start). Statements:\n"
-                 "  board W H                 the inside of the board; a fixed border goes around it\n"
-                 "  cell PIXELS               the cell size (default: 64, or less to keep within 800 pixels)\n"
-                 "  wall X Y [X Y ...]        fixed squares, in level cells (the border is row and column 0)\n"
-                 "  gate SOLIDITY X Y [...]   fixed squares that the blocks of that solidity cross\n"
-                 "  piece SHAPE [target] [horizontal|vertical] [solidity N] [count N]\n"
-                 "                            SHAPE is WxH or cells x,y/x,y/...; target: the piece must reach\n"
-                 "                            a copy of its shape somewhere on the board\n"
-                 "--board WxH, --wall X,Y and --piece TEXT add the same statements.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --out LEVELDIR    the level folder to write (made when missing)\n"
-                 "  --seconds N       time bound of the search (default 60)\n"
-                 "  --seed N          seed of the random layouts (default 1)\n"
-                 "  --threads N       parallel searches (default: the machine's cores)\n"
-                 "  --max-states N    solver bound per candidate (default 300000)\n"
-                 "  --candidates N    candidates per thread; with it and --threads a run repeats exactly\n"
-                 "  --cell PIXELS     the cell size of the written level\n"
-                 "  --quiet           no progress line on standard error\n"
-                 "\n"
-                 "Prints one line: the par (moves of a shortest solution) and the search's figures.\n"
-                 "Then draw the level's pictures with levelart OUT.\n"
-                 "\n"
-                 "Exit status: 0 a level was written, 1 wrong usage or a description that cannot be used,\n"
-                 "2 no layout was accepted within the bounds.\n";
-    return 0;
-}
-
-bool wholeNumber(const char* text, long long low, unsigned long long& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoull(text, &end, 10);
-    return end != text && *end == '\0' && errno == 0 && text[0] != '-' && value >= static_cast<unsigned long long>(low);
-}
 
 std::string withCommas(long long n) {
     std::string digits = std::to_string(n), out;
@@ -85,61 +33,63 @@ std::string withCommas(long long n) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 2 && std::string(argv[1]) == "--help") return help();
-    std::string specFile, fromLevel, outDir, extra;
+    std::string specFile, fromLevel, outDir, board, cell;
+    std::vector<std::string> walls, pieces;
     climbSettings settings;
     settings.threads = std::max(1u, std::thread::hardware_concurrency());
     bool quiet = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        unsigned long long n = 0;
-        if (arg == "--quiet") {
-            quiet = true;
-        } else if (!hasValue && arg.size() > 2 && arg[0] == '-') {
-            return usage(arg + " needs a value");
-        } else if (arg == "--out") {
-            outDir = argv[++i];
-        } else if (arg == "--from") {
-            fromLevel = argv[++i];
-        } else if (arg == "--board") {
-            std::string v = argv[++i];
-            size_t x = v.find('x');
-            if (x == std::string::npos) return usage("--board takes WxH");
-            extra += "board " + v.substr(0, x) + " " + v.substr(x + 1) + "\n";
-        } else if (arg == "--wall") {
-            std::string v = argv[++i];
-            for (char& c : v)
-                if (c == ',') c = ' ';
-            extra += "wall " + v + "\n";
-        } else if (arg == "--piece") {
-            extra += std::string("piece ") + argv[++i] + "\n";
-        } else if (arg == "--cell") {
-            extra += std::string("cell ") + argv[++i] + "\n";
-        } else if (arg == "--seconds") {
-            if (!wholeNumber(argv[++i], 1, n) || n > 1000000) return usage("--seconds takes a whole number of seconds");
-            settings.seconds = static_cast<double>(n);
-        } else if (arg == "--seed") {
-            if (!wholeNumber(argv[++i], 0, n)) return usage("--seed takes a whole number");
-            settings.seed = n;
-        } else if (arg == "--threads") {
-            if (!wholeNumber(argv[++i], 1, n) || n > 256) return usage("--threads takes a number from 1 to 256");
-            settings.threads = static_cast<unsigned>(n);
-        } else if (arg == "--max-states") {
-            if (!wholeNumber(argv[++i], 1, n) || n > 100000000) return usage("--max-states takes a number of states");
-            settings.maxStates = static_cast<long long>(n);
-        } else if (arg == "--candidates") {
-            if (!wholeNumber(argv[++i], 1, n) || n > 1000000000) return usage("--candidates takes a number");
-            settings.candidates = static_cast<long long>(n);
-        } else if (specFile.empty() && !arg.empty() && arg[0] != '-') {
-            specFile = arg;
-        } else {
-            return usage("unexpected argument " + arg);
-        }
+    toolCommand command("generate",
+                        "Searches for the layout of the pieces and their targets on a board whose shortest\n"
+                        "solution is longest, and writes it as OUT/level.xml. Each candidate is measured by the\n"
+                        "game's solver; random layouts are improved step by step on every core.\n"
+                        "\n"
+                        "The board and pieces come from SPECFILE, from the options, or from a level (--from: its\n"
+                        "board, fixed blocks and movable blocks, and its layout as the first start). Statements:\n"
+                        "  board W H                 the inside of the board; a fixed border goes around it\n"
+                        "  cell PIXELS               the cell size (default: 64, or less to keep within 800 pixels)\n"
+                        "  wall X Y [X Y ...]        fixed squares, in level cells (the border is row and column 0)\n"
+                        "  gate SOLIDITY X Y [...]   fixed squares that the blocks of that solidity cross\n"
+                        "  piece SHAPE [target] [horizontal|vertical] [solidity N] [count N]\n"
+                        "                            SHAPE is WxH or cells x,y/x,y/...; target: the piece must reach\n"
+                        "                            a copy of its shape somewhere on the board\n"
+                        "\n"
+                        "Prints one line: the par (moves of a shortest solution) and the search's figures.\n"
+                        "Then draw the level's pictures with levelart OUT.",
+                        "Exit status: 0 a level was written, 1 a description that cannot be used, 2 wrong usage,\n"
+                        "3 no layout was accepted within the bounds.");
+    command.optionalOperand("SPECFILE", specFile);
+    command.text("--board", board, "WxH", "adds the statement board W H");
+    command.texts("--wall", walls, "X,Y", "adds the statement wall X Y, once for each --wall");
+    command.texts("--piece", pieces, "TEXT", "adds the statement piece TEXT, once for each --piece");
+    command.text("--from", fromLevel, "LEVELDIR", "takes the board and pieces from the level");
+    command.text("--out", outDir, "LEVELDIR", "the level folder to write (made when missing)")->required();
+    command.wholeNumberOption("--seconds", settings.seconds, 1, 1000000, "time bound of the search (default 60)");
+    command.wholeNumberOption("--seed", settings.seed, 0, ULLONG_MAX, "seed of the random layouts (default 1)");
+    command.wholeNumberOption("--threads", settings.threads, 1, 256,
+                              "parallel searches (default: the machine's cores)");
+    command.maxStates(settings.maxStates, "solver bound per candidate (default 300000)", 100000000);
+    command.wholeNumberOption("--candidates", settings.candidates, 1, 1000000000,
+                              "candidates per thread; with it and --threads a run repeats exactly");
+    command.text("--cell", cell, "PIXELS", "the cell size of the written level");
+    command.flag("--quiet", quiet, "no progress line on standard error");
+    if (const std::optional<int> done = command.parse(argc, argv)) return *done;
+
+    // The options' statements follow the file's, so that they add to it.
+    std::string extra;
+    if (!board.empty()) {
+        const std::size_t x = board.find('x');
+        if (x == std::string::npos) return command.refuse("--board takes WxH");
+        extra += "board " + board.substr(0, x) + " " + board.substr(x + 1) + "\n";
     }
-    if (outDir.empty()) return usage("--out LEVELDIR is needed");
+    if (!cell.empty()) extra += "cell " + cell + "\n";
+    for (std::string wall : walls) {
+        for (char& c : wall)
+            if (c == ',') c = ' ';
+        extra += "wall " + wall + "\n";
+    }
+    for (const std::string& piece : pieces) extra += "piece " + piece + "\n";
     if (!fromLevel.empty() && (!specFile.empty() || !extra.empty()))
-        return usage("--from takes the board and pieces from the level: give no description besides");
+        return command.refuse("--from takes the board and pieces from the level: give no description besides");
 
     pieceSet set;
     std::string cellLine;
@@ -190,7 +140,7 @@ int main(int argc, char* argv[]) {
                                 std::to_string(settings.threads) + " threads";
     if (!result.found) {
         std::cerr << "generate: no layout was accepted (" << figures << ")\n";
-        return 2;
+        return 3;
     }
     try {
         writeLevelFile(outDir, set, result.best);

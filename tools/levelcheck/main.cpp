@@ -8,6 +8,7 @@
 #include "levelChecks.h"
 #include "textWidth.h"
 #include "treeChecks.h"
+#include "toolCommand.h"
 
 #include "catalogue/fileList.h"
 
@@ -23,41 +24,6 @@
 #include <vector>
 
 namespace {
-
-const char* const synopsis = "[--max-states N] [--par] [--font FILE] PATH...";
-
-int usage(const std::string& problem) {
-    if (!problem.empty()) std::cerr << "levelcheck: " << problem << '\n';
-    std::cerr << "usage: levelcheck " << synopsis << '\n';
-    return 2;
-}
-
-int help(const char* program) {
-    std::cout << "Usage: " << program << ' ' << synopsis << "\n"
-              << "\n"
-                 "Checks levels as the game reads, shows and plays them, and prints one line per finding:\n"
-                 "  PATH:LINE:COLUMN: error: MESSAGE    (LINE and COLUMN only where they are known)\n"
-                 "Each PATH is a level folder (it holds level.xml), a pack (its folders hold levels) or a\n"
-                 "whole level tree (its folders are packs). A clean level prints nothing.\n"
-                 "\n"
-                 "Errors: the file does not read or the loader refuses it; a target outside the board or\n"
-                 "under a fixed block; no solution; more than seven levels in a pack. Warnings: unknown\n"
-                 "elements, attributes and keywords; values in single quotes, split over lines or not\n"
-                 "numbers; targets hidden under blocks at the start; squares without a picture; missing\n"
-                 "pictures, cover.png or snapshot.png; names too wide for the browser; no solution within\n"
-                 "the bound.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --max-states N  give up the search for a solution after N stored positions\n"
-                 "                  (default 2000000, as the solver)\n"
-                 "  --par           add a note with the length of each solved level's shortest solution\n"
-                 "  --font FILE     the game's font, to measure names (default: font/Justus-Bold.ttf in\n"
-                 "                  a folder above PATH, else the installed game's)\n"
-                 "  --help          show this text and exit\n"
-                 "\n"
-                 "Exit status: 0 no error, 1 errors found, 2 wrong usage.\n";
-    return 0;
-}
 
 bool isFolder(const std::string& path) {
     struct stat info;
@@ -118,34 +84,40 @@ std::string findFont(const std::string& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 2 && std::string(argv[1]) == "--help") return help(argv[0]);
     checkOptions options;
     std::string fontFile;
     std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--par") {
-            options.par = true;
-        } else if (arg == "--max-states" && i + 1 < argc) {
-            char* end = nullptr;
-            options.maxStates = std::strtoll(argv[++i], &end, 10);
-            if (*end != '\0' || options.maxStates < 1) return usage("--max-states takes a positive number");
-        } else if (arg == "--font" && i + 1 < argc) {
-            fontFile = argv[++i];
-        } else if (!arg.empty() && arg[0] != '-') {
-            std::string path = arg;
-            while (path.size() > 1 && path.back() == '/') path.pop_back();
-            paths.push_back(path);
-        } else {
-            return usage("unknown option " + arg);
-        }
-    }
-    if (paths.empty()) return usage("");
+    toolCommand command("levelcheck",
+                        "Checks levels as the game reads, shows and plays them, and prints one line per finding:\n"
+                        "  PATH:LINE:COLUMN: error: MESSAGE    (LINE and COLUMN only where they are known)\n"
+                        "Each PATH is a level folder (it holds level.xml), a pack (its folders hold levels) or a\n"
+                        "whole level tree (its folders are packs). A clean level prints nothing.\n"
+                        "\n"
+                        "Errors: the file does not read or the loader refuses it; a target outside the board or\n"
+                        "under a fixed block; no solution; more than seven levels in a pack. Warnings: unknown\n"
+                        "elements, attributes and keywords; values in single quotes, split over lines or not\n"
+                        "numbers; targets hidden under blocks at the start; squares without a picture; missing\n"
+                        "pictures, cover.png or snapshot.png; names too wide for the browser; no solution within\n"
+                        "the bound.",
+                        "Exit status: 0 no error, 1 errors found, 2 wrong usage.");
+    command.maxStates(options.maxStates,
+                      "give up the search for a solution after N stored positions\n"
+                      "(default 2000000, as the solver)");
+    command.flag("--par", options.par, "add a note with the length of each solved level's shortest solution");
+    command.text("--font", fontFile, "FILE",
+                 "the game's font, to measure names (default: font/Justus-Bold.ttf in\n"
+                 "a folder above PATH, else the installed game's)");
+    command.operands("PATH", paths);
+    if (const std::optional<int> done = command.parse(argc, argv)) return *done;
+    for (std::string& path : paths)
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+
     std::vector<pathKind> kinds;
     for (const std::string& path : paths) {
-        if (!isFolder(path)) return usage(path + " is not a folder");
+        if (!isFolder(path)) return command.refuse(path + " is not a folder");
         kinds.push_back(kindOf(path));
-        if (kinds.back() == pathKind::none) return usage("no level in " + path + ", in its folders or in theirs");
+        if (kinds.back() == pathKind::none)
+            return command.refuse("no level in " + path + ", in its folders or in theirs");
     }
 
     // Broken pictures are findings of their own; the picture loader's complaints would only repeat them.

@@ -1,67 +1,35 @@
 // Finds a shortest solution of a level in whole-cell moves and plays it back through the game.
 //   solver LEVELDIR [--max-states N] [--moves-only]
 // Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (message on
-// standard error) or wrong usage, 2 unsolvable, 3 the search stopped before an answer, 4 the
-// replay did not win.
+// standard error), 2 wrong usage, 3 the search stopped before an answer, 4 the replay did not
+// win, 5 unsolvable.
 #include "play/levelCells.h"
 #include "solver/cellLevel.h"
 #include "drags.h"
 #include "replay.h"
 #include "solver/search.h"
+#include "toolCommand.h"
 
 #include "play/levelDescription.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
 
-namespace {
-
-int usage() {
-    std::cerr << "usage: solver LEVELDIR [--max-states N] [--moves-only]\n";
-    return 1;
-}
-
-int help(const char* program) {
-    std::cout << "Usage: " << program << " LEVELDIR [--max-states N] [--moves-only]\n"
-              << "\n"
-                 "Finds a shortest solution of the level in LEVELDIR in whole-cell moves, with every push the\n"
-                 "game would make, prints it as drags of the blocks (counted from 1 in the order of the level\n"
-                 "file), then plays it back through the game's own frame logic and checks that it wins.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --max-states N  stop after N stored positions (default 2000000)\n"
-                 "  --moves-only    print only the number of moves\n"
-                 "  --help          show this text and exit\n"
-                 "\n"
-                 "Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled, or wrong\n"
-                 "usage, 2 unsolvable, 3 the search stopped before an answer, 4 the replay did not win.\n";
-    return 0;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (argc == 2 && std::string(argv[1]) == "--help") return help(argv[0]);
     std::string levelDir;
     long long maxStates = 2000000;
     bool movesOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--moves-only") {
-            movesOnly = true;
-        } else if (arg == "--max-states" && i + 1 < argc) {
-            char* end = nullptr;
-            maxStates = std::strtoll(argv[++i], &end, 10);
-            if (*end != '\0' || maxStates < 1) return usage();
-        } else if (levelDir.empty() && !arg.empty() && arg[0] != '-') {
-            levelDir = arg;
-        } else {
-            return usage();
-        }
-    }
-    if (levelDir.empty()) return usage();
+    toolCommand command("solver",
+                        "Finds a shortest solution of the level in LEVELDIR in whole-cell moves, with every push the\n"
+                        "game would make, prints it as drags of the blocks (counted from 1 in the order of the level\n"
+                        "file), then plays it back through the game's own frame logic and checks that it wins.",
+                        "Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled, 2 wrong\n"
+                        "usage, 3 the search stopped before an answer, 4 the replay did not win, 5 unsolvable.");
+    command.operand("LEVELDIR", levelDir);
+    command.maxStates(maxStates, "stop after N stored positions (default 2000000)");
+    command.flag("--moves-only", movesOnly, "print only the number of moves");
+    if (const std::optional<int> done = command.parse(argc, argv)) return *done;
 
     cellLevel cells;
     searchResult result;
@@ -78,7 +46,7 @@ int main(int argc, char* argv[]) {
 
     if (result.outcome == searchResult::kind::unsolvable) {
         std::cout << "unsolvable: " << result.reason << '\n';
-        return 2;
+        return 5;
     }
     if (result.outcome == searchResult::kind::stopped) {
         std::cout << result.reason << '\n';

@@ -7,35 +7,21 @@
 #include <string>
 
 #include "xml/xml.h"
-
-namespace {
-
-int help(const char* program) {
-    std::cout << "Usage: " << program << " FILE\n"
-              << "\n"
-                 "Reads FILE as the game reads a level.xml and prints it back in the layout the game writes:\n"
-                 "one element a line, children indented with tabs, every value quoted. A file that does not\n"
-                 "read gives the reader's message on standard error.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --help  show this text and exit\n"
-                 "\n"
-                 "Exit status: 0 read and printed, 1 the file could not be read, 2 wrong usage.\n";
-    return 0;
-}
-
-}  // namespace
+#include "toolCommand.h"
 
 int main(int argc, char* argv[]) {
-    if (argc == 2 && std::string(argv[1]) == "--help") return help(argv[0]);
-    if (argc != 2) {
-        std::cerr << "usage: xmltree FILE\n";
-        return 2;
-    }
+    std::string file;
+    toolCommand command("xmltree",
+                        "Reads FILE as the game reads a level.xml and prints it back in the layout the game writes:\n"
+                        "one element a line, children indented with tabs, every value quoted. A file that does not\n"
+                        "read gives the reader's message on standard error.",
+                        "Exit status: 0 read and printed, 1 the file could not be read, 2 wrong usage.");
+    command.operand("FILE", file);
+    if (const std::optional<int> done = command.parse(argc, argv)) return *done;
     std::ios::sync_with_stdio(false);
     xml::item document;
     try {
-        document.load(argv[1]);
+        document.load(file);
     } catch (const std::string& message) {
         std::cerr << message << '\n';
         return 1;
