@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/block.h"
-#include "play/effectContainer.h"
+#include "level/effectContainer.h"
 #include "play/levelAids.h"
 #include "play/playInput.h"
 #include "window/helpCard.h"

@@ -1,7 +1,7 @@
 // The additions beside the specified play: undo, redo, restart, the move count with par and best,
 // hints and the info strip. They react only to keys the specified game ignores; without those keys
 // they only keep the history of the drags.
-#include "play/levelCells.h"
+#include "play/blockCells.h"
 #include "play/levelHints.h"
 #include "play/niveau.h"
 

@@ -1,5 +1,5 @@
 #include "effects/endEffect.h"
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 #include "play/niveau.h"
 
 void niveau::displayPredefinedEffect(sf::RenderWindow& window, int number) {

@@ -1,4 +1,4 @@
-#include "play/levelTerms.h"
+#include "play/dragPace.h"
 #include "play/niveau.h"
 
 #include <cstdlib>

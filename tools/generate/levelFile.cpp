@@ -2,7 +2,7 @@
 
 #include "layout.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 #include "xml/xml.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "levelFile.h"
 #include "pieceSet.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
 #include <cerrno>
 #include <cstdio>

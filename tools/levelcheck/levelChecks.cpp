@@ -3,8 +3,8 @@
 #include "sourceScan.h"
 #include "vocabulary.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
 #include "solver/search.h"
 #include "xml/xml.h"
 

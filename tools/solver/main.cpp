@@ -3,13 +3,13 @@
 // Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (message on
 // standard error) or wrong usage, 2 unsolvable, 3 the search stopped before an answer, 4 the
 // replay did not win.
-#include "play/levelCells.h"
+#include "level/levelCells.h"
 #include "solver/cellLevel.h"
 #include "drags.h"
 #include "replay.h"
 #include "solver/search.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
 #include <cstdlib>
 #include <iostream>

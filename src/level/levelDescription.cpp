@@ -1,6 +1,6 @@
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
-#include "play/levelLimits.h"
+#include "level/levelLimits.h"
 #include "xml/xml.h"
 
 namespace {
