@@ -5,6 +5,7 @@
 
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
+#include "level/levelTerms.h"
 #include "solver/search.h"
 #include "xml/xml.h"
 
@@ -214,7 +215,8 @@ private:
         } else if (word->kind == valueKind::keyword &&
                    std::find(word->keywords.begin(), word->keywords.end(), value) == word->keywords.end()) {
             std::string also;
-            if (element == "winEffect" && (value == "progressiveBlur" || value == "flip3d"))
+            int number = 0;
+            if (element == "winEffect" && keywordNumber("escapeEffect", name, value, number))
                 also = " (that effect only plays on escape)";
             add(valueLine, severity::warning,
                 "unknown keyword \"" + value + "\" for \"" + name + "\" on <" + element + ">: the game ignores it" +
