@@ -9,7 +9,7 @@
 #include "textWidth.h"
 #include "treeChecks.h"
 
-#include "catalogue/fileList.h"
+#include "catalogue/treeScan.h"
 
 #include <SFML/System/Err.hpp>
 #include <dirent.h>
