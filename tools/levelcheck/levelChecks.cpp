@@ -1,5 +1,6 @@
 #include "levelChecks.h"
 
+#include "pictureFile.h"
 #include "sourceScan.h"
 #include "vocabulary.h"
 
@@ -9,7 +10,6 @@
 #include "solver/search.h"
 #include "xml/xml.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -350,13 +350,13 @@ private:
 
     // ---- pictures ----
 
-    bool loadPicture(const std::string& name, sf::Image& picture) const {
+    bool loadPicture(const std::string& name, pictureFile& picture) const {
         const std::string path = levelDir + "/" + name;
-        return isRegularFile(path) && picture.loadFromFile(path);
+        return isRegularFile(path) && picture.load(path);
     }
 
     void checkPictures(const levelDescription& level) {
-        sf::Image background;
+        pictureFile background;
         if (!level.background.empty() && !loadPicture(level.background, background))
             add(topLine("background"), severity::warning,
                 "background \"" + level.background + "\" cannot be read: the board shows black");
@@ -373,7 +373,7 @@ private:
         for (const blockDescription& b : level.blocks)
             if (b.movable && !b.squares.empty()) movableSquares = true;
         if (!movableSquares) return;
-        sf::Image foreground;
+        pictureFile foreground;
         if (level.foreground.empty()) {
             add(0, severity::warning, "no foreground: every square has no picture and shows white");
             return;
@@ -383,7 +383,7 @@ private:
                 "foreground \"" + level.foreground + "\" cannot be read: every square has no picture and shows white");
             return;
         }
-        const long long width = foreground.getSize().x, height = foreground.getSize().y;
+        const long long width = foreground.width(), height = foreground.height();
         for (std::size_t b = 0; b < level.blocks.size(); ++b) {
             const blockDescription& block = level.blocks[b];
             if (!block.movable) continue;  // never drawn
@@ -401,7 +401,7 @@ private:
                 bool seen = false;
                 for (int y = sq.y; y < sq.y + sq.height && !seen; ++y)
                     for (int x = sq.x; x < sq.x + sq.width && !seen; ++x)
-                        seen = foreground.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
+                        seen = foreground.alpha(static_cast<unsigned>(x), static_cast<unsigned>(y)) != 0;
                 if (!seen)
                     add(squareLine(b, s), severity::warning,
                         name + " has no picture: the foreground is transparent there, the square cannot be seen");

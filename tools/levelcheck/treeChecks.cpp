@@ -1,11 +1,11 @@
 #include "treeChecks.h"
 
+#include "pictureFile.h"
 #include "textWidth.h"
 
 #include "browser/labelFit.h"
 #include "catalogue/treeScan.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -33,10 +33,10 @@ std::string lastName(const std::string& path) {
 
 void checkCover(const std::string& packDir, const findingSink& report) {
     const std::string cover = packDir + "/cover.png";
-    sf::Image picture;
+    pictureFile picture;
     if (!exists(cover))
         report({cover, 0, 0, severity::warning, "missing: the browser shows a white card for the pack"});
-    else if (!picture.loadFromFile(cover))
+    else if (!picture.load(cover))
         report({cover, 0, 0, severity::warning,
                 "cannot be read as a picture: the browser shows a white card for the pack"});
 }
