@@ -2,8 +2,6 @@
 
 #include "levelBuilder.h"
 
-#include <string>
-
 // Levels of known shapes, built in memory the way the loader builds them (addBlock: the tests'
 // level builder).
 
@@ -13,7 +11,3 @@ void makeScatteredLevel(niveau& level, int squares);
 
 // One row of single-square blocks: dragging the first to the right pushes all of them.
 void makeChainLevel(niveau& level, int squares);
-
-// The text of a level file of at least the given size, laid out the way the game writes files:
-// board, pictures, effects, then blocks of squares with target cells.
-std::string levelFileText(std::size_t bytes);

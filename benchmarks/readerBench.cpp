@@ -1,6 +1,6 @@
 // Reading level files of 1 KB, 1 MB and 10 MB with the game's reader and, on the same bytes,
 // with pugixml: from the file as the game reads, and from memory.
-#include "benchLevels.h"
+#include "levelFiles.h"
 #include "scratchFolder.h"
 #include "xml/xml.h"
 

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libsfml-dev libgtest-dev googletest
     xvfb xauth xdotool x11-apps x11-utils imagemagick
-    libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev
+    libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev libstb-dev
     clang libclang-rt-14-dev
     libcli11-dev
     dpkg-dev lintian appstream desktop-file-utils

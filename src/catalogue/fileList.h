@@ -1,12 +1,13 @@
 #pragma once
 
+#include "catalogue/treeScan.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <list>
 #include <string>
 
-// The level tree under "level/": packs of levels, both sorted by name in byte order.
-
-bool isGoodDirectory(const std::string& name);
+// The level tree under "level/": packs of levels, both sorted by name in byte order, the packs
+// with their covers.
 
 class level {
 public:

@@ -1,6 +1,6 @@
 #include "play/block.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 
 block::block() : movable(true), direction(anyAxis), solidity(0) {}
 

@@ -1,6 +1,6 @@
 #include "play/blockPusher.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 
 // A block that moves pushes every block it comes to overlap, in list order, and those push on in
 // turn.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/gridSnap.h"
+#include "level/gridSnap.h"
 
 #include <SFML/Graphics.hpp>
 #include <list>

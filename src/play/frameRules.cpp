@@ -1,5 +1,5 @@
 // The rules of one frame of play, with the session's share at its named points.
-#include "play/levelTerms.h"
+#include "play/dragPace.h"
 #include "play/niveau.h"
 
 #include <cstdlib>

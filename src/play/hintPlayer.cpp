@@ -1,13 +1,9 @@
 #include "play/hintPlayer.h"
 
 #include "play/block.h"
-#include "play/levelCells.h"
+#include "play/blockCells.h"
 
 #include <iterator>
-
-bool boardCells(const boardView& board, cellLevel& cells) {
-    return blocksToCells(board.blocks, board.sizex, board.sizey, board.casex, board.casey, cells);
-}
 
 void hintPlayer::open(const boardView& board) {
     cellLevel start;

@@ -44,6 +44,3 @@ private:
     bool slideUnderWay = false;
     int targetX = 0, targetY = 0;  // where the slide takes the drag point
 };
-
-// The blocks as they stand, snapped and read in cells; false when a square is not one cell.
-bool boardCells(const boardView& board, cellLevel& cells);

@@ -1,6 +1,6 @@
 #include "play/levelHints.h"
 
-#include "play/levelCells.h"
+#include "solver/cellLevel.h"
 
 constexpr levelHints::bounds levelHints::gameBounds;
 

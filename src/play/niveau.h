@@ -1,9 +1,9 @@
 #pragma once
 
 #include "play/block.h"
+#include "level/effectContainer.h"
 #include "play/blockPusher.h"
 #include "play/boardView.h"
-#include "play/effectContainer.h"
 #include "play/frameOutcome.h"
 #include "play/playInput.h"
 #include "play/playSession.h"

@@ -1,14 +1,8 @@
-#include "effects/endEffect.h"
-#include "play/levelTerms.h"
+#include "effects/predefinedEffects.h"
 #include "play/niveau.h"
 
 void niveau::displayPredefinedEffect(sf::RenderWindow& window, int number) {
-    switch (number) {
-    case effectCursorWave: endEffect::cursorWaveEffect(window); break;
-    case effectProgressiveBlur: endEffect::progressiveBlur(window); break;
-    case effectFlip: endEffect::flip3d(window); break;
-    default: break;
-    }
+    endEffect::playPredefinedEffect(window, number);
 }
 
 // Named effects are a hook for effects that a level could bring itself; none exists yet.

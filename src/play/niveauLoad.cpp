@@ -1,4 +1,4 @@
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 #include "play/niveau.h"
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "play/playHistory.h"
 
-#include "play/gridSnap.h"
+#include "level/gridSnap.h"
 
 #include <cstdlib>
 

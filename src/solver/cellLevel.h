@@ -28,3 +28,6 @@ struct cellLevel {
     int casey = 10;
     std::vector<cellBlock> blocks;
 };
+
+// Whether two cell levels of the same blocks have every square on the same cell.
+bool sameSquares(const cellLevel& a, const cellLevel& b);

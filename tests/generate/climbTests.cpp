@@ -7,8 +7,8 @@
 #include "programRun.h"
 #include "scratchFolder.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
 
 #include <gtest/gtest.h>
 

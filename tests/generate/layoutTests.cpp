@@ -3,7 +3,7 @@
 #include "layout.h"
 #include "pieceSet.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "scratchLevel.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
-#include "play/levelTerms.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
+#include "level/levelTerms.h"
 
 #include <gtest/gtest.h>
 

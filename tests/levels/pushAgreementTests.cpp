@@ -3,12 +3,12 @@
 // pushes, walls, axis limits or pass-through shows up as blocks standing elsewhere.
 #include "scratchLevel.h"
 
-#include "play/levelCells.h"
+#include "level/levelCells.h"
 #include "solver/cellLevel.h"
 #include "solver/pushModel.h"
 #include "replay.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 #include "play/niveau.h"
 
 #include <gtest/gtest.h>

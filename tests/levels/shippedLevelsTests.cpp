@@ -2,12 +2,12 @@
 // and that solution wins when played through the game's own frames; the packs fit the browser.
 #include "shippedLevels.h"
 
-#include "play/levelCells.h"
+#include "level/levelCells.h"
 #include "solver/cellLevel.h"
 #include "replay.h"
 #include "solver/search.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 #include "play/niveau.h"
 #include "xml/xml.h"
 

@@ -1,10 +1,11 @@
 // The play session: undo, redo, restart, the move count and hints, played through the frame rules.
 #include "levelBuilder.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
+#include "level/levelTerms.h"
+#include "play/blockCells.h"
 #include "play/levelHints.h"
-#include "play/levelTerms.h"
 #include "solver/search.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "solver/pushModel.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "layout.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 #include "xml/xml.h"
 
 #include <filesystem>
@@ -27,9 +27,10 @@ xml::item element(const std::string& name, const std::string& attribute, const s
 
 xml::item blockElement(const cellBlock& b) {
     xml::item block = element("block");
-    set(block, "type", b.movable ? "movable" : "fixed");
-    if (b.direction == horizontalOnly) set(block, "direction", "horizontal");
-    if (b.direction == verticalOnly) set(block, "direction", "vertical");
+    set(block, "type", keywordOf("block", "type", b.movable ? 1 : 0));
+    // A block free on both axes leaves its direction out, as the game's default.
+    const std::string direction = keywordOf("block", "direction", b.direction);
+    if (b.direction != anyAxis && !direction.empty()) set(block, "direction", direction);
     if (b.solidity != 0) set(block, "solidity", b.solidity);
     for (size_t s = 0; s < b.squares.size(); ++s) {
         xml::item square = element("carre");
@@ -70,8 +71,10 @@ void writeLevelFile(const std::string& levelDir, const pieceSet& s, const layout
     document.subItems.push_back(board);
     document.subItems.push_back(element("background", "src", "background.png"));
     document.subItems.push_back(element("foreground", "src", "foreground.png"));
-    document.subItems.push_back(element("winEffect", "predefined", "cursorWave"));
-    document.subItems.push_back(element("escapeEffect", "predefined", "progressiveBlur"));
+    document.subItems.push_back(
+        element("winEffect", "predefined", keywordOf("winEffect", "predefined", effectCursorWave)));
+    document.subItems.push_back(
+        element("escapeEffect", "predefined", keywordOf("escapeEffect", "predefined", effectProgressiveBlur)));
     for (const cellBlock& b : level.blocks) document.subItems.push_back(blockElement(b));
 
     std::error_code error;

@@ -9,7 +9,7 @@
 #include "pieceSet.h"
 #include "toolCommand.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "pieceSet.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
-#include "play/levelTerms.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
+#include "level/levelTerms.h"
 #include "solver/pushModel.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "ramps.h"
 #include "texture.h"
 
-#include "play/levelTerms.h"
+#include "level/levelTerms.h"
 
 #include <algorithm>
 #include <cmath>

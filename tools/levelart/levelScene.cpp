@@ -1,7 +1,7 @@
 #include "levelScene.h"
 
 #include "palette.h"
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
 #include <map>
 

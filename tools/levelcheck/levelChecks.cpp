@@ -1,14 +1,15 @@
 #include "levelChecks.h"
 
+#include "pictureFile.h"
 #include "sourceScan.h"
 #include "vocabulary.h"
 
-#include "play/levelCells.h"
-#include "play/levelDescription.h"
+#include "level/levelCells.h"
+#include "level/levelDescription.h"
+#include "level/levelTerms.h"
 #include "solver/search.h"
 #include "xml/xml.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -214,7 +215,8 @@ private:
         } else if (word->kind == valueKind::keyword &&
                    std::find(word->keywords.begin(), word->keywords.end(), value) == word->keywords.end()) {
             std::string also;
-            if (element == "winEffect" && (value == "progressiveBlur" || value == "flip3d"))
+            int number = 0;
+            if (element == "winEffect" && keywordNumber("escapeEffect", name, value, number))
                 also = " (that effect only plays on escape)";
             add(valueLine, severity::warning,
                 "unknown keyword \"" + value + "\" for \"" + name + "\" on <" + element + ">: the game ignores it" +
@@ -348,13 +350,13 @@ private:
 
     // ---- pictures ----
 
-    bool loadPicture(const std::string& name, sf::Image& picture) const {
+    bool loadPicture(const std::string& name, pictureFile& picture) const {
         const std::string path = levelDir + "/" + name;
-        return isRegularFile(path) && picture.loadFromFile(path);
+        return isRegularFile(path) && picture.load(path);
     }
 
     void checkPictures(const levelDescription& level) {
-        sf::Image background;
+        pictureFile background;
         if (!level.background.empty() && !loadPicture(level.background, background))
             add(topLine("background"), severity::warning,
                 "background \"" + level.background + "\" cannot be read: the board shows black");
@@ -371,7 +373,7 @@ private:
         for (const blockDescription& b : level.blocks)
             if (b.movable && !b.squares.empty()) movableSquares = true;
         if (!movableSquares) return;
-        sf::Image foreground;
+        pictureFile foreground;
         if (level.foreground.empty()) {
             add(0, severity::warning, "no foreground: every square has no picture and shows white");
             return;
@@ -381,7 +383,7 @@ private:
                 "foreground \"" + level.foreground + "\" cannot be read: every square has no picture and shows white");
             return;
         }
-        const long long width = foreground.getSize().x, height = foreground.getSize().y;
+        const long long width = foreground.width(), height = foreground.height();
         for (std::size_t b = 0; b < level.blocks.size(); ++b) {
             const blockDescription& block = level.blocks[b];
             if (!block.movable) continue;  // never drawn
@@ -399,7 +401,7 @@ private:
                 bool seen = false;
                 for (int y = sq.y; y < sq.y + sq.height && !seen; ++y)
                     for (int x = sq.x; x < sq.x + sq.width && !seen; ++x)
-                        seen = foreground.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
+                        seen = foreground.alpha(static_cast<unsigned>(x), static_cast<unsigned>(y)) != 0;
                 if (!seen)
                     add(squareLine(b, s), severity::warning,
                         name + " has no picture: the foreground is transparent there, the square cannot be seen");

@@ -10,9 +10,8 @@
 #include "treeChecks.h"
 #include "toolCommand.h"
 
-#include "catalogue/fileList.h"
+#include "catalogue/treeScan.h"
 
-#include <SFML/System/Err.hpp>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -119,9 +118,6 @@ int main(int argc, char* argv[]) {
         if (kinds.back() == pathKind::none)
             return command.refuse("no level in " + path + ", in its folders or in theirs");
     }
-
-    // Broken pictures are findings of their own; the picture loader's complaints would only repeat them.
-    sf::err().rdbuf(nullptr);
 
     bool errors = false;
     const findingSink report = [&errors](const finding& f) {

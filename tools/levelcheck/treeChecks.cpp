@@ -1,11 +1,11 @@
 #include "treeChecks.h"
 
+#include "pictureFile.h"
 #include "textWidth.h"
 
 #include "browser/labelFit.h"
-#include "catalogue/fileList.h"
+#include "catalogue/treeScan.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -33,10 +33,10 @@ std::string lastName(const std::string& path) {
 
 void checkCover(const std::string& packDir, const findingSink& report) {
     const std::string cover = packDir + "/cover.png";
-    sf::Image picture;
+    pictureFile picture;
     if (!exists(cover))
         report({cover, 0, 0, severity::warning, "missing: the browser shows a white card for the pack"});
-    else if (!picture.loadFromFile(cover))
+    else if (!picture.load(cover))
         report({cover, 0, 0, severity::warning,
                 "cannot be read as a picture: the browser shows a white card for the pack"});
 }
@@ -50,11 +50,12 @@ void checkPackName(const std::string& packDir, const std::string& name, const te
                     " to fit 150 pixels, below the legible " + std::to_string(browserPlace::legiblePackNameSize)});
 }
 
-void checkLevelName(const level& l, const textWidth& names, const findingSink& report) {
-    const float right = browserPlace::levelNameX + names.measure(l.name, browserPlace::levelNameSize).right;
+void checkLevelName(const std::string& levelDir, const std::string& name, const textWidth& names,
+                    const findingSink& report) {
+    const float right = browserPlace::levelNameX + names.measure(name, browserPlace::levelNameSize).right;
     if (right > browserPlace::previewX)
-        report({l.path, 0, 0, severity::warning,
-                "level name \"" + l.name + "\" is too wide: on the browser it reaches x = " + pixels(right) +
+        report({levelDir, 0, 0, severity::warning,
+                "level name \"" + name + "\" is too wide: on the browser it reaches x = " + pixels(right) +
                     ", under the preview at x = " + pixels(browserPlace::previewX)});
 }
 
@@ -62,30 +63,31 @@ void checkLevelName(const level& l, const textWidth& names, const findingSink& r
 
 void checkPack(const std::string& packDir, const checkOptions& options, const textWidth* names,
                const findingSink& report) {
-    const pack p(packDir, lastName(packDir));
+    const std::vector<std::string> levels = sortedGoodEntries(packDir);
     checkCover(packDir, report);
-    if (names) checkPackName(packDir, p.name, *names, report);
-    if (p.levels.empty()) report({packDir, 0, 0, severity::warning, "the pack holds no level"});
-    if (p.levels.size() > static_cast<std::size_t>(browserPlace::levelsShown)) {
-        auto first = std::next(p.levels.begin(), browserPlace::levelsShown);
+    if (names) checkPackName(packDir, lastName(packDir), *names, report);
+    if (levels.empty()) report({packDir, 0, 0, severity::warning, "the pack holds no level"});
+    if (levels.size() > static_cast<std::size_t>(browserPlace::levelsShown)) {
+        const std::string& first = levels[browserPlace::levelsShown];
         report({packDir, 0, 0, severity::error,
-                std::to_string(p.levels.size()) + " levels: the browser shows at most " +
-                    std::to_string(browserPlace::levelsShown) + " whole, \"" + first->name +
+                std::to_string(levels.size()) + " levels: the browser shows at most " +
+                    std::to_string(browserPlace::levelsShown) + " whole, \"" + first +
                     "\" and those after it are cut off or out of reach"});
     }
-    for (const level& l : p.levels) {
-        if (names) checkLevelName(l, *names, report);
-        for (const finding& f : checkLevel(l.path, options)) report(f);
+    for (const std::string& name : levels) {
+        const std::string levelDir = packDir + "/" + name;
+        if (names) checkLevelName(levelDir, name, *names, report);
+        for (const finding& f : checkLevel(levelDir, options)) report(f);
     }
 }
 
 void checkTree(const std::string& treeDir, const checkOptions& options, const textWidth* names,
                const findingSink& report) {
-    const levelFolder tree(treeDir + "/");
-    if (tree.packs.empty()) report({treeDir, 0, 0, severity::warning, "the tree holds no pack"});
+    const std::vector<std::string> packs = sortedGoodEntries(treeDir + "/");
+    if (packs.empty()) report({treeDir, 0, 0, severity::warning, "the tree holds no pack"});
     // The browser opens on this level's preview.
     const std::string first = treeDir + "/pack1/Tessarin";
     if (!exists(first + "/level.xml"))
         report({treeDir, 0, 0, severity::warning, "no level pack1/Tessarin: the browser opens with its preview"});
-    for (const pack& p : tree.packs) checkPack(treeDir + "/" + p.name, options, names, report);
+    for (const std::string& name : packs) checkPack(treeDir + "/" + name, options, names, report);
 }

@@ -1,5 +1,7 @@
 #include "vocabulary.h"
 
+#include "level/levelTerms.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,10 +14,10 @@ const std::vector<attributeWord>& levelVocabulary() {
         {"", "plateau", "casey", k::number, {}},
         {"", "background", "src", k::fileName, {}},
         {"", "foreground", "src", k::fileName, {}},
-        {"", "winEffect", "predefined", k::keyword, {"NONE", "cursorWave"}},
-        {"", "escapeEffect", "predefined", k::keyword, {"NONE", "cursorWave", "progressiveBlur", "flip3d"}},
-        {"", "block", "type", k::keyword, {"movable", "fixed"}},
-        {"", "block", "direction", k::keyword, {"multi", "horizontal", "vertical"}},
+        {"", "winEffect", "predefined", k::keyword, keywordsOf("winEffect", "predefined")},
+        {"", "escapeEffect", "predefined", k::keyword, keywordsOf("escapeEffect", "predefined")},
+        {"", "block", "type", k::keyword, keywordsOf("block", "type")},
+        {"", "block", "direction", k::keyword, keywordsOf("block", "direction")},
         {"", "block", "solidity", k::number, {}},
         {"block", "carre", "x", k::number, {}},
         {"block", "carre", "y", k::number, {}},

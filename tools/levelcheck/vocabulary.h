@@ -4,8 +4,8 @@
 #include <vector>
 
 // The words of a level file the game acts on, as the level maker's guide lists them: which
-// element stands where, its attributes, and the keywords each attribute takes. Every other word
-// is ignored by the game without a word.
+// element stands where, its attributes, and the keywords each attribute takes (the level room's
+// own table of keywords). Every other word is ignored by the game without a word.
 
 enum class valueKind { number, fileName, keyword };
 

@@ -3,14 +3,14 @@
 // Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (message on
 // standard error), 2 wrong usage, 3 the search stopped before an answer, 4 the replay did not
 // win, 5 unsolvable.
-#include "play/levelCells.h"
+#include "level/levelCells.h"
 #include "solver/cellLevel.h"
 #include "drags.h"
 #include "replay.h"
 #include "solver/search.h"
 #include "toolCommand.h"
 
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
 #include <iostream>
 #include <new>

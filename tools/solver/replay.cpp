@@ -2,7 +2,7 @@
 
 #include "drags.h"
 #include "solver/pushModel.h"
-#include "play/levelTerms.h"
+#include "play/dragPace.h"
 #include "play/niveau.h"
 
 #include <algorithm>

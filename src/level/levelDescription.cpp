@@ -1,19 +1,10 @@
-#include "play/levelDescription.h"
+#include "level/levelDescription.h"
 
-#include "play/levelLimits.h"
+#include "level/levelLimits.h"
+#include "level/levelTerms.h"
 #include "xml/xml.h"
 
 namespace {
-
-// A win may not end in the blur or the flip: only an escape can.
-bool predefinedNumber(const std::string& element, const std::string& keyword, int& number) {
-    if (keyword == "NONE") number = effectNone;
-    else if (keyword == "cursorWave") number = effectCursorWave;
-    else if (element == "escapeEffect" && keyword == "progressiveBlur") number = effectProgressiveBlur;
-    else if (element == "escapeEffect" && keyword == "flip3d") number = effectFlip;
-    else return false;
-    return true;
-}
 
 void readBoard(const xml::item& element, levelDescription& level) {
     for (const xml::property& p : element.properties) {
@@ -34,7 +25,7 @@ void readPictureName(const xml::item& element, std::string& name) {
 void readEffectChoice(const xml::item& element, effectContainer& choice) {
     for (const xml::property& p : element.properties) {
         int number = effectNone;
-        if (p.getName() == "predefined" && predefinedNumber(element.name, p.getString(), number)) {
+        if (p.getName() == "predefined" && keywordNumber(element.name, "predefined", p.getString(), number)) {
             choice.isPredefined = true;
             choice.number = number;
         }
@@ -45,15 +36,11 @@ void readEffectChoice(const xml::item& element, effectContainer& choice) {
 void readBlockKind(const xml::item& element, blockDescription& b) {
     for (const xml::property& p : element.properties) {
         const std::string name = p.getName();
+        int number = 0;
         if (name == "type") {
-            const std::string type = p.getString();
-            if (type == "movable") b.movable = true;
-            else if (type == "fixed") b.movable = false;
+            if (keywordNumber("block", "type", p.getString(), number)) b.movable = number != 0;
         } else if (name == "direction") {
-            const std::string word = p.getString();
-            if (word == "multi") b.direction = anyAxis;
-            else if (word == "horizontal") b.direction = horizontalOnly;
-            else if (word == "vertical") b.direction = verticalOnly;
+            if (keywordNumber("block", "direction", p.getString(), number)) b.direction = number;
         } else if (name == "solidity") {
             b.solidity = truncateNumber(p.getNumber());
         }

@@ -1,4 +1,4 @@
-#include "play/effectContainer.h"
+#include "level/effectContainer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "play/levelLimits.h"
+#include "level/levelLimits.h"
 
 #include <climits>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "play/gridSnap.h"
+#include "level/gridSnap.h"
 
 float carreAlignAux(int v, int c) {
     int q = v / c;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/effectContainer.h"
-#include "play/levelTerms.h"
+#include "level/effectContainer.h"
+#include "level/levelTerms.h"
 
 #include <string>
 #include <vector>
