@@ -2,6 +2,7 @@
 
 #include "solver/positionMoves.h"
 #include "solver/pushModel.h"
+#include "solver/pushRules.h"
 
 #include "play/levelTerms.h"
 
@@ -64,8 +65,10 @@ bool pieceFits(const pieceSet& set, const layout& l, size_t i, const std::vector
 bool targetsFit(const pieceSet& set, const layout& l, size_t i, const std::vector<bool>& fixedAt) {
     const pieceKind& p = set.pieces[i];
     if (!p.hasTargets) return true;
-    if (p.direction == horizontalOnly && l.target[i].y != l.at[i].y + p.targetLock.y) return false;
-    if (p.direction == verticalOnly && l.target[i].x != l.at[i].x + p.targetLock.x) return false;
+    // The target anchor must lie where the piece's own axis can carry its anchor.
+    if (!directionAllows(p.direction, l.target[i].x - l.at[i].x - p.targetLock.x,
+                         l.target[i].y - l.at[i].y - p.targetLock.y))
+        return false;
     for (const std::vector<cell>& list : p.targetShape)
         for (cell c : list) {
             cell at{l.target[i].x + c.x, l.target[i].y + c.y};
