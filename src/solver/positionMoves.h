@@ -35,12 +35,12 @@ bool forEachMove(pushModel& model, const pushModel::placement& p, int held, cons
         const int b = blocks[i];
         if (b != held && !model.canPick(p, b)) continue;
         for (int way = 0; way < wayCount && goOn; ++way) {
+            if (!model.allowsWay(b, way)) continue;
             positionMove m;
             m.block = b;
             m.way = way;
             m.dx = wayX[way];
             m.dy = wayY[way];
-            if (!model.allowsAxis(b, m.dx, m.dy)) continue;
             const pushModel::outcome o = model.pushSet(p, b, m.dx, m.dy, m.moving);
             if (o == pushModel::outcome::leavesWindow) leftWindow = true;
             if (o != pushModel::outcome::moved) continue;

@@ -37,6 +37,9 @@ pushModel::pushModel(const cellLevel& level) {
         modelBlock b;
         b.movable = source.movable;
         b.direction = source.direction;
+        b.ways = 0;
+        for (int way = 0; way < wayCount; ++way)
+            if (directionAllows(b.direction, wayX[way], wayY[way])) b.ways |= 1u << way;
         b.hasTargets = false;
         cell first = source.squares.empty() ? cell{originX, originY} : source.squares.front();
         for (cell c : source.squares) b.squares.push_back({c.x - first.x, c.y - first.y});

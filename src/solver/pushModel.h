@@ -61,6 +61,7 @@ public:
     bool isMovable(int b) const { return blocks[b].movable && !blocks[b].squares.empty(); }
     std::vector<int> movableBlocks() const;  // in list order
     bool allowsAxis(int b, int dx, int dy) const { return directionAllows(blocks[b].direction, dx, dy); }
+    bool allowsWay(int b, int way) const { return (blocks[b].ways >> way & 1u) != 0; }
     // Board cell of block b's first square in placement p.
     cell boardCell(const placement& p, int b) const { return {p[b].x + originX, p[b].y + originY}; }
     // Whether some square of the placement lies outside the board.
@@ -70,6 +71,7 @@ private:
     struct modelBlock {
         bool movable;
         int direction;
+        unsigned ways;                  // bit w: the axis rule lets it move along way w
         std::vector<cell> squares;      // relative to the first square
         std::uint64_t collidesWith;     // blocks this one runs into
         std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
