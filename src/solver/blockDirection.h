@@ -4,8 +4,8 @@
 enum blockDirection : int { anyAxis = 0, horizontalOnly = 1, verticalOnly = 2 };
 
 // The four ways a block can be moved one cell. Every walk over positions tries them in this order,
-// and the search stores a move by its way's number, so the order is part of which of several
-// equally short solutions it prints.
+// and the search stores a move by its way's number: the order decides which of several equally
+// short solutions it prints.
 constexpr int wayCount = 4;
 inline constexpr int wayX[wayCount] = {1, -1, 0, 0};
 inline constexpr int wayY[wayCount] = {0, 0, 1, -1};

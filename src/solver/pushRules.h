@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-// A block held to one axis refuses any step with a part along the other.
+// A block held to one axis refuses any step that leaves its line.
 constexpr bool directionAllows(int direction, int dx, int dy) {
     switch (direction) {
     case horizontalOnly: return dy == 0;
