@@ -1,6 +1,7 @@
 #include "play/block.h"
 
 #include "level/levelTerms.h"
+#include "solver/pushRules.h"
 
 block::block() : movable(true), direction(anyAxis), solidity(0) {}
 
@@ -35,10 +36,11 @@ bool block::mouseOn(int mx, int my) const {
     return false;
 }
 
-bool isCollision(const block& a, const block& b) { return isCollisionMoved(a, 0, 0, b); }
+namespace {
 
-bool isCollisionMoved(const block& a, int dx, int dy, const block& b) {
-    if (a.solidity != 0 && a.solidity == b.solidity) return false;
+// Out of line on purpose: inlined, the compiler merges its answer with the pass-through test into
+// flag arithmetic that costs every push of a drag a few instructions more than the call does.
+[[gnu::noinline]] bool squaresMeet(const block& a, int dx, int dy, const block& b) {
     for (const carre& ca : a.carres) {
         const int ax = ca.x + dx, ay = ca.y + dy;
         for (const carre& cb : b.carres) {
@@ -48,4 +50,12 @@ bool isCollisionMoved(const block& a, int dx, int dy, const block& b) {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool isCollision(const block& a, const block& b) { return isCollisionMoved(a, 0, 0, b); }
+
+bool isCollisionMoved(const block& a, int dx, int dy, const block& b) {
+    return !passesThrough(a.solidity, b.solidity) && squaresMeet(a, dx, dy, b);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/carre.h"
+#include "solver/pushRules.h"  // how blocks push and are pressed, shared with the solver
 
 #include <SFML/Graphics.hpp>
 #include <list>

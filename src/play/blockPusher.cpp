@@ -1,19 +1,11 @@
 #include "play/blockPusher.h"
 
-#include "level/levelTerms.h"
+#include "solver/pushRules.h"
 
 // A block that moves pushes every block it comes to overlap, in list order, and those push on in
-// turn.
-//
-// Guard against overlaps at rest: blocks that collide normally never overlap between moves, but a
-// level file can place them overlapping, and two blocks dragged past the board's top or left edge
-// can snap onto the same cells. Without a guard such a pair would push each other back and forth
-// without end. So within one step, a collision that already existed before the step is not a push:
-// a block that has already moved in this step is never pushed again (two blocks moved by the same
-// step overlap only if they overlapped before it), and a block that overlapped the pusher before
-// the pusher moved is passed through. Blocks overlapping at rest can thus be pulled apart, every
-// block moves at most once per step, and the recursion is at most as deep as there are blocks.
-// In a level without such overlaps neither case ever arises, so play is unchanged.
+// turn, by the rules of solver/pushRules.h. Blocks that overlapped before the step are pulled
+// apart rather than pushed, by the guard written there; within one step every block moves at most
+// once, so the recursion is at most as deep as there are blocks.
 
 void blockPusher::file(std::list<block>& blocks, int cellWidth, int cellHeight) {
     index.sync(blocks, cellWidth, cellHeight);
@@ -38,9 +30,7 @@ bool blockPusher::step(std::list<block>& blocks, block& b, int dx, int dy) {
 
 bool blockPusher::pushFrom(int moving, int dx, int dy) {
     block& b = index.at(moving);
-    if (!b.movable) return false;
-    if (b.direction == horizontalOnly && dy != 0) return false;
-    if (b.direction == verticalOnly && dx != 0) return false;
+    if (!blockMayStep(b.movable, b.direction, dx, dy)) return false;
 
     b.move(dx, dy);
     index.markMoved(moving);
@@ -50,12 +40,12 @@ bool blockPusher::pushFrom(int moving, int dx, int dy) {
     for (std::size_t k = start; k < end && pushed; ++k) {
         const int other = index.gatheredAt(k);
         block& o = index.at(other);
-        if (index.moved(other) || !isCollision(b, o)) continue;
-        // Both were filed where they stood before the step, o is still there, and b stood
-        // (dx, dy) back.
-        const bool overlappedBefore = index.filedBoxesMeet(moving, other) && isCollisionMoved(b, -dx, -dy, o);
-        if (overlappedBefore) continue;
-        pushed = pushFrom(other, dx, dy);
+        // Both were filed where they stood before the step, o is still there if unmoved, and b
+        // stood (dx, dy) back.
+        const bool pushes = pushedOn(
+            !index.moved(other), [&] { return isCollision(b, o); },
+            [&] { return index.filedBoxesMeet(moving, other) && isCollisionMoved(b, -dx, -dy, o); });
+        if (pushes) pushed = pushFrom(other, dx, dy);
     }
     index.release(start);
     return pushed;

@@ -49,14 +49,14 @@ frameOutcome niveau::frame(const playInput& input) {
 }
 
 void niveau::pick(int mx, int my) {
-    // No early stop: of several blocks under the pointer the last one, drawn on top, wins.
-    for (block& b : blocks) {
-        if (b.mouseOn(mx, my) && b.movable) {
-            selectedBlock = &b;
-            dragging = true;
-            anchorX = mx;
-            anchorY = my;
-        }
+    const auto taken = pressedBlock(
+        blocks.begin(), blocks.end(), [](const block& b) { return b.movable; },
+        [&](const block& b) { return b.mouseOn(mx, my); });
+    if (taken != blocks.end()) {
+        selectedBlock = &*taken;
+        dragging = true;
+        anchorX = mx;
+        anchorY = my;
     }
     if (dragging) session.onPress(board(), *selectedBlock);
 }

@@ -1,6 +1,6 @@
 #include "solver/pushModel.h"
 
-#include "solver/blockDirection.h"
+#include "solver/pushRules.h"
 
 #include <algorithm>
 #include <string>
@@ -37,18 +37,19 @@ pushModel::pushModel(const cellLevel& level) {
         modelBlock b;
         b.movable = source.movable;
         b.direction = source.direction;
+        b.ways = 0;
+        for (int way = 0; way < wayCount; ++way)
+            if (directionAllows(b.direction, wayX[way], wayY[way])) b.ways |= 1u << way;
         b.hasTargets = false;
         cell first = source.squares.empty() ? cell{originX, originY} : source.squares.front();
         for (cell c : source.squares) b.squares.push_back({c.x - first.x, c.y - first.y});
         b.collidesWith = 0;
         for (size_t j = 0; j < level.blocks.size(); ++j) {
             const cellBlock& other = level.blocks[j];
-            bool passThrough = source.solidity != 0 && source.solidity == other.solidity;
-            if (j != i && !passThrough && !other.squares.empty()) b.collidesWith |= std::uint64_t(1) << j;
+            if (j != i && !passesThrough(source.solidity, other.solidity) && !other.squares.empty())
+                b.collidesWith |= std::uint64_t(1) << j;
         }
-        b.laterMovable = 0;
-        for (size_t j = i + 1; j < level.blocks.size(); ++j)
-            if (level.blocks[j].movable && !level.blocks[j].squares.empty()) b.laterMovable |= std::uint64_t(1) << j;
+        if (source.movable && !source.squares.empty()) movableSet |= std::uint64_t(1) << i;
         startPlacement.push_back({first.x - originX, first.y - originY});
 
         for (const std::vector<cell>& t : source.targets)
@@ -92,12 +93,6 @@ void pushModel::lift(const placement& p) {
     }
 }
 
-bool pushModel::allowsAxis(int b, int dx, int dy) const {
-    if (blocks[b].direction == horizontalOnly && dy != 0) return false;
-    if (blocks[b].direction == verticalOnly && dx != 0) return false;
-    return true;
-}
-
 pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy, std::uint64_t& moving) const {
     moving = std::uint64_t(1) << b;
     int queue[maxBlocks];
@@ -106,21 +101,20 @@ pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy,
     while (head < tail) {
         int m = queue[head++];
         const modelBlock& mb = blocks[m];
-        if (!mb.movable || !allowsAxis(m, dx, dy)) return outcome::blocked;
-        std::uint64_t hit = 0;
+        if (!blockMayStep(mb.movable, mb.direction, dx, dy)) return outcome::blocked;
+        std::uint64_t met = 0;
         for (cell s : mb.squares) {
             int x = p[m].x + s.x + dx, y = p[m].y + s.y + dy;
             if (!inside(x, y)) return outcome::leavesWindow;
-            hit |= grid[index(x, y)];
+            met |= grid[index(x, y)];
         }
-        hit &= mb.collidesWith & ~moving;
-        if (hit != 0) {
-            // A block that already overlapped this one before the move is passed through, as the
-            // game does to pull apart blocks that a level file placed overlapping.
-            std::uint64_t before = 0;
-            for (cell s : mb.squares) before |= grid[index(p[m].x + s.x, p[m].y + s.y)];
-            hit &= ~before;
-        }
+        std::uint64_t hit = pushedOn(
+            ~moving, [&] { return met & mb.collidesWith; },
+            [&] {
+                std::uint64_t before = 0;
+                for (cell s : mb.squares) before |= grid[index(p[m].x + s.x, p[m].y + s.y)];
+                return before;
+            });
         while (hit != 0) {
             int o = __builtin_ctzll(hit);
             hit &= hit - 1;
@@ -132,9 +126,8 @@ pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy,
 }
 
 bool pushModel::canPick(const placement& p, int b) const {
-    const modelBlock& mb = blocks[b];
-    for (cell s : mb.squares)
-        if ((grid[index(p[b].x + s.x, p[b].y + s.y)] & mb.laterMovable) == 0) return true;
+    for (cell s : blocks[b].squares)
+        if (pressTakes(grid[index(p[b].x + s.x, p[b].y + s.y)], movableSet, b)) return true;
     return false;
 }
 
@@ -145,7 +138,7 @@ bool pushModel::canPickAfter(const placement& p, int b, int dx, int dy, std::uin
         int x = p[b].x + s.x + dx, y = p[b].y + s.y + dy;
         std::uint64_t staying = grid[index(x, y)] & ~moving;
         std::uint64_t arriving = inside(x - dx, y - dy) ? grid[index(x - dx, y - dy)] & moving : 0;
-        if (((staying | arriving) & mb.laterMovable) == 0) return true;
+        if (pressTakes(staying | arriving, movableSet, b)) return true;
     }
     return false;
 }
@@ -155,12 +148,7 @@ pushModel::outcome pushModel::move(placement& p, int b, int dx, int dy) {
     std::uint64_t moving = 0;
     outcome result = pushSet(p, b, dx, dy, moving);
     lift(p);
-    if (result != outcome::moved) return result;
-    for (int i = 0; i < blockCount(); ++i)
-        if (moving & (std::uint64_t(1) << i)) {
-            p[i].x += dx;
-            p[i].y += dy;
-        }
+    if (result == outcome::moved) shift(p, moving, dx, dy);
     return result;
 }
 
@@ -178,11 +166,16 @@ bool pushModel::canEverBeGood(int b) const {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             if (!mb.goodAnchors[index(x, y)]) continue;
-            if (mb.direction == horizontalOnly && y != at.y) continue;
-            if (mb.direction == verticalOnly && x != at.x) continue;
-            return true;
+            if (directionAllows(mb.direction, x - at.x, y - at.y)) return true;
         }
     return false;
+}
+
+std::vector<int> pushModel::movableBlocks() const {
+    std::vector<int> movable;
+    for (int b = 0; b < blockCount(); ++b)
+        if (isMovable(b)) movable.push_back(b);
+    return movable;
 }
 
 bool pushModel::offBoard(const placement& p) const {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "solver/cellLevel.h"
+#include "solver/pushRules.h"
 
 #include <cstdint>
 #include <vector>
 
-// The game's push rule on whole cells. A one-cell move of a block is what the game does after
-// one cell's worth of one-pixel steps along one axis: every block the moving blocks run into is
-// pushed on, a fixed block or a block held to the other axis stops the whole chain, and blocks
-// sharing a non-zero solidity pass through each other.
+// The game's push rules (solver/pushRules.h) on whole cells. A one-cell move of a block is what
+// the game does after one cell's worth of one-pixel steps along one axis: every block the moving
+// blocks run into is pushed on, a fixed block or a block held to the other axis stops the whole
+// chain, and blocks sharing a non-zero solidity pass through each other.
 //
 // Blocks live in a window around the board; a move that would take a square out of it is refused
 // and reported, so the search stays finite on levels whose blocks can leave the board.
@@ -34,8 +35,7 @@ public:
     // The blocks that move when block b moves by (dx, dy), as a bit set of block numbers.
     outcome pushSet(const placement& p, int b, int dx, int dy, std::uint64_t& moving) const;
 
-    // Whether a press can take block b: of the movable blocks under the pointer the game takes
-    // the last in list order, so some square of b must lie under no later movable block.
+    // Whether a press can take block b: on some square of b, by the press rule.
     // Between place() and lift(), for that placement.
     bool canPick(const placement& p, int b) const;
     // The same once the blocks of `moving` have moved by (dx, dy), asked before they move.
@@ -43,6 +43,14 @@ public:
 
     // place + pushSet + lift, then the move applied to p when it succeeds.
     outcome move(placement& p, int b, int dx, int dy);
+    // The blocks of `moving` moved by (dx, dy) in p.
+    static void shift(placement& p, std::uint64_t moving, int dx, int dy) {
+        for (; moving != 0; moving &= moving - 1) {
+            cell& at = p[__builtin_ctzll(moving)];
+            at.x += dx;
+            at.y += dy;
+        }
+    }
 
     // Every block with targets stands on them (the game's win test).
     bool isGood(const placement& p) const;
@@ -51,7 +59,9 @@ public:
 
     int blockCount() const { return static_cast<int>(blocks.size()); }
     bool isMovable(int b) const { return blocks[b].movable && !blocks[b].squares.empty(); }
-    bool allowsAxis(int b, int dx, int dy) const;
+    std::vector<int> movableBlocks() const;  // in list order
+    bool allowsAxis(int b, int dx, int dy) const { return directionAllows(blocks[b].direction, dx, dy); }
+    bool allowsWay(int b, int way) const { return (blocks[b].ways >> way & 1u) != 0; }
     // Board cell of block b's first square in placement p.
     cell boardCell(const placement& p, int b) const { return {p[b].x + originX, p[b].y + originY}; }
     // Whether some square of the placement lies outside the board.
@@ -61,9 +71,9 @@ private:
     struct modelBlock {
         bool movable;
         int direction;
+        unsigned ways;                  // bit w: the axis rule lets it move along way w
         std::vector<cell> squares;      // relative to the first square
         std::uint64_t collidesWith;     // blocks this one runs into
-        std::uint64_t laterMovable;     // movable blocks after this one in the list
         std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
         bool hasTargets;
     };
@@ -76,5 +86,6 @@ private:
     int width = 0, height = 0;
     int boardWidth = 0, boardHeight = 0;
     std::vector<std::uint64_t> grid;  // blocks covering each window cell
+    std::uint64_t movableSet = 0;     // the movable blocks with squares
     bool anyOverlapAtStart = false;
 };

@@ -1,5 +1,6 @@
 #include "solver/search.h"
 
+#include "solver/positionMoves.h"
 #include "solver/pushModel.h"
 #include "solver/stateTable.h"
 
@@ -9,9 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-const int stepX[4] = {1, -1, 0, 0};
-const int stepY[4] = {0, 0, 1, -1};
 
 int axisCode(int direction) { return direction == horizontalOnly || direction == verticalOnly ? direction : anyAxis; }
 
@@ -38,6 +36,7 @@ bool sameKind(const cellBlock& a, const cellBlock& b) {
 struct encoding {
     std::vector<std::vector<int>> kinds;  // movable blocks grouped by kind
     std::vector<int> kindOf;              // per block of the level; -1 for blocks that never move
+    std::vector<int> byKind;              // the movable blocks, kind after kind
     size_t width = 0;
 
     explicit encoding(const cellLevel& level, const pushModel& model) : kindOf(level.blocks.size(), -1) {
@@ -51,6 +50,7 @@ struct encoding {
             width += 2;
         }
         width += 1;
+        for (const std::vector<int>& kind : kinds) byKind.insert(byKind.end(), kind.begin(), kind.end());
     }
 
     void pack(const pushModel::placement& p, std::uint8_t held, std::vector<std::uint8_t>& out) const {
@@ -144,50 +144,36 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
         code.unpack(table.at(n), current);
         const std::uint8_t held = table.at(n)[code.width - 1];
         if (model.offBoard(current)) result.leftBoard = true;
-        model.place(current);
-        for (const std::vector<int>& kind : code.kinds) {
-            for (int b : kind) {
-                if (b != held && !model.canPick(current, b)) continue;
-                for (int d = 0; d < 4 && !full; ++d) {
-                    if (!model.allowsAxis(b, stepX[d], stepY[d])) continue;
-                    std::uint64_t moving = 0;
-                    pushModel::outcome o = model.pushSet(current, b, stepX[d], stepY[d], moving);
-                    if (o == pushModel::outcome::leavesWindow) leftWindow = true;
-                    if (o != pushModel::outcome::moved) continue;
-                    next = current;
-                    for (int i = 0; i < model.blockCount(); ++i)
-                        if (moving & (std::uint64_t(1) << i)) {
-                            next[i].x += stepX[d];
-                            next[i].y += stepY[d];
-                        }
-                    bool stillPickable = model.canPickAfter(current, b, stepX[d], stepY[d], moving);
-                    code.pack(next, stillPickable ? noBlock : static_cast<std::uint8_t>(b), packed);
-                    std::uint16_t move = static_cast<std::uint16_t>(b * 4 + d);
-                    // The same drag goes on when the block that moved last moves again the same way.
-                    bool goesOn = n != 0 && via[n] % 4 == d && code.kindOf[via[n] / 4] == code.kindOf[b] &&
-                                  movedTo[n] == current[b];
-                    std::uint32_t pathDrags = drags[n] + (goesOn ? 0 : 1);
-                    std::uint32_t number = table.insert(packed.data(), isNew);
-                    if (isNew) {
-                        parent.push_back(n);
-                        via.push_back(move);
-                        movedTo.push_back(next[b]);
-                        depth.push_back(depth[n] + 1);
-                        drags.push_back(pathDrags);
-                    } else if (depth[number] == depth[n] + 1 && pathDrags < drags[number]) {
-                        parent[number] = n;
-                        via[number] = move;
-                        movedTo[number] = next[b];
-                        drags[number] = pathDrags;
-                    } else {
-                        continue;
-                    }
-                    if (model.isGood(next) && (goal < 0 || drags[number] < drags[goal])) goal = number;
-                    if (static_cast<long long>(table.size()) >= maxStates) full = true;
-                }
+        auto visit = [&](const positionMove& m) {
+            const int b = m.block;
+            next = current;
+            model.shift(next, m.moving, m.dx, m.dy);
+            code.pack(next, m.stillPickable ? noBlock : static_cast<std::uint8_t>(b), packed);
+            std::uint16_t move = static_cast<std::uint16_t>(b * wayCount + m.way);
+            // The same drag goes on when the block that moved last moves again the same way.
+            bool goesOn = n != 0 && via[n] % wayCount == m.way && code.kindOf[via[n] / wayCount] == code.kindOf[b] &&
+                          movedTo[n] == current[b];
+            std::uint32_t pathDrags = drags[n] + (goesOn ? 0 : 1);
+            std::uint32_t number = table.insert(packed.data(), isNew);
+            if (isNew) {
+                parent.push_back(n);
+                via.push_back(move);
+                movedTo.push_back(next[b]);
+                depth.push_back(depth[n] + 1);
+                drags.push_back(pathDrags);
+            } else if (depth[number] == depth[n] + 1 && pathDrags < drags[number]) {
+                parent[number] = n;
+                via[number] = move;
+                movedTo[number] = next[b];
+                drags[number] = pathDrags;
+            } else {
+                return true;
             }
-        }
-        model.lift(current);
+            if (model.isGood(next) && (goal < 0 || drags[number] < drags[goal])) goal = number;
+            if (static_cast<long long>(table.size()) >= maxStates) full = true;
+            return !full;
+        };
+        if (forEachMove(model, current, held == noBlock ? noHeldBlock : held, code.byKind, visit)) leftWindow = true;
     }
     result.states = static_cast<long long>(table.size());
 
@@ -201,15 +187,15 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
         pushModel::placement actual = model.start();
         for (std::uint32_t n : path) {
             code.unpack(table.at(parent[n]), current);
-            int b = via[n] / 4, d = via[n] % 4;
+            int b = via[n] / wayCount, d = via[n] % wayCount;
             int mover = b;
             for (int other : code.kinds[code.kindOf[b]])
                 if (actual[other] == current[b]) {
                     mover = other;
                     if (other == b) break;
                 }
-            model.move(actual, mover, stepX[d], stepY[d]);
-            result.moves.push_back({mover, stepX[d], stepY[d]});
+            model.move(actual, mover, wayX[d], wayY[d]);
+            result.moves.push_back({mover, wayX[d], wayY[d]});
         }
         return result;
     }

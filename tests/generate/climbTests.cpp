@@ -67,6 +67,18 @@ TEST(farthest, aSolutionsEndLeadsBackToTheHardestStartOfItsTarget) {
     EXPECT_EQ(f.par, hardest);
 }
 
+TEST(farthest, aBlockStillHeldGoesOnWhereNoPressCouldTakeIt) {
+    // A corridor of three cells: the square to bring home on the left, and in the middle a later
+    // square of its group that can never move. A press there takes the later square, so only a drag
+    // that goes on carries the first one through to the far end, the start furthest from home.
+    pieceSet set = parsePieceSet("board 3 1\npiece 1x1 target solidity 1\npiece 1x1 vertical solidity 1\n");
+    layout solved{{{1, 1}, {2, 1}}, {{1, 1}, {0, 0}}};
+    randomSource random(1);
+    layout far = farthestFrom(set, solved, 1000, random);
+    EXPECT_EQ(far.at[0], (cell{3, 1}));
+    EXPECT_EQ(measure(set, far, 1000).par, 2);
+}
+
 TEST(levelFile, theWrittenLevelReadsBackAsTheMeasuredOne) {
     pieceSet set = parsePieceSet(
         "board 4 3\nwall 2 2\ngate 5 3 2\npiece 2x1 target horizontal\n"

@@ -1,5 +1,6 @@
 #include "farthest.h"
 
+#include "solver/positionMoves.h"
 #include "solver/pushModel.h"
 
 #include <algorithm>
@@ -40,36 +41,46 @@ layout playMoves(const pieceSet& set, const layout& start, const std::vector<cel
 layout farthestFrom(const pieceSet& set, const layout& solved, long long maxStates, randomSource& random,
                     const std::atomic<bool>* cancel) {
     auto calledOff = [&]() { return cancel && cancel->load(std::memory_order_relaxed); };
-    static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     pushModel model(buildLevel(set, solved));
     const int first = static_cast<int>(set.fixed.size());
+    const std::vector<int> movable = model.movableBlocks();
 
-    // Breadth first from the given positions; answers the layers, the first one being `from`.
+    // Breadth first from the given positions, nothing held. A position is, as for the search, the
+    // placement and the block still held when no press could take it again; answers the layers of
+    // placements, each in the layer where it was first reached, the first one being `from`.
+    struct walked {
+        pushModel::placement at;
+        int held;
+    };
     auto spread = [&](std::vector<pushModel::placement> from) {
         std::vector<std::vector<pushModel::placement>> layers{std::move(from)};
-        std::unordered_set<std::string> seen;
-        for (const pushModel::placement& p : layers[0]) seen.insert(key(p, first));
+        std::unordered_set<std::string> seenPlacements, seen;
+        std::vector<walked> frontier;
+        for (const pushModel::placement& p : layers[0]) {
+            std::string k = key(p, first);
+            seenPlacements.insert(k);
+            seen.insert(k + static_cast<char>(noHeldBlock));
+            frontier.push_back({p, noHeldBlock});
+        }
         while (static_cast<long long>(seen.size()) < maxStates) {
-            std::vector<pushModel::placement> next;
-            for (const pushModel::placement& p : layers.back()) {
+            std::vector<walked> next;
+            std::vector<pushModel::placement> layer;
+            for (const walked& w : frontier) {
                 if (calledOff()) return layers;
-                model.place(p);
-                for (int b = first; b < model.blockCount(); ++b) {
-                    if (!model.isMovable(b) || !model.canPick(p, b)) continue;
-                    for (int d = 0; d < 4; ++d) {
-                        if (!model.allowsAxis(b, dx[d], dy[d])) continue;
-                        std::uint64_t moving = 0;
-                        if (model.pushSet(p, b, dx[d], dy[d], moving) != pushModel::outcome::moved) continue;
-                        pushModel::placement q = p;
-                        for (int i = 0; i < model.blockCount(); ++i)
-                            if (moving & (std::uint64_t(1) << i)) q[i] = {q[i].x + dx[d], q[i].y + dy[d]};
-                        if (seen.insert(key(q, first)).second) next.push_back(q);
-                    }
-                }
-                model.lift(p);
+                forEachMove(model, w.at, w.held, movable, [&](const positionMove& m) {
+                    walked q{w.at, m.stillPickable ? noHeldBlock : m.block};
+                    model.shift(q.at, m.moving, m.dx, m.dy);
+                    std::string k = key(q.at, first);
+                    const bool newPlacement = seenPlacements.insert(k).second;
+                    if (!seen.insert(k + static_cast<char>(q.held)).second) return true;
+                    if (newPlacement) layer.push_back(q.at);
+                    next.push_back(std::move(q));
+                    return true;
+                });
             }
             if (next.empty()) break;
-            layers.push_back(std::move(next));
+            layers.push_back(std::move(layer));
+            frontier = std::move(next);
         }
         return layers;
     };

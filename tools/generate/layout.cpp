@@ -1,6 +1,8 @@
 #include "layout.h"
 
+#include "solver/positionMoves.h"
 #include "solver/pushModel.h"
+#include "solver/pushRules.h"
 
 #include "level/levelTerms.h"
 
@@ -63,8 +65,10 @@ bool pieceFits(const pieceSet& set, const layout& l, size_t i, const std::vector
 bool targetsFit(const pieceSet& set, const layout& l, size_t i, const std::vector<bool>& fixedAt) {
     const pieceKind& p = set.pieces[i];
     if (!p.hasTargets) return true;
-    if (p.direction == horizontalOnly && l.target[i].y != l.at[i].y + p.targetLock.y) return false;
-    if (p.direction == verticalOnly && l.target[i].x != l.at[i].x + p.targetLock.x) return false;
+    // The target anchor must lie where the piece's own axis can carry its anchor.
+    if (!directionAllows(p.direction, l.target[i].x - l.at[i].x - p.targetLock.x,
+                         l.target[i].y - l.at[i].y - p.targetLock.y))
+        return false;
     for (const std::vector<cell>& list : p.targetShape)
         for (cell c : list) {
             cell at{l.target[i].x + c.x, l.target[i].y + c.y};
@@ -73,20 +77,28 @@ bool targetsFit(const pieceSet& set, const layout& l, size_t i, const std::vecto
     return true;
 }
 
-// Plays a few whole-cell moves of the game from the layout: the pieces end where a player could
-// have pushed them, which keeps a good layout's character while shifting its start.
+// Plays a few whole-cell moves of the game from the layout, each one of the moves a player could
+// make there: the pieces end where a player could have pushed them, which keeps a good layout's
+// character while shifting its start.
 layout playRandomMoves(const pieceSet& set, const layout& l, randomSource& random) {
     cellLevel level = buildLevel(set, l);
     pushModel model(level);
     pushModel::placement p = model.start();
     const int first = static_cast<int>(set.fixed.size());
+    const std::vector<int> movable = model.movableBlocks();
     const int steps = 1 + below(random, 4);
+    int held = noHeldBlock;
+    std::vector<positionMove> moves;
     for (int s = 0; s < steps; ++s) {
-        int b = first + below(random, static_cast<int>(set.pieces.size()));
-        static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-        int d = below(random, 4);
-        if (!model.allowsAxis(b, dx[d], dy[d])) continue;
-        model.move(p, b, dx[d], dy[d]);
+        moves.clear();
+        forEachMove(model, p, held, movable, [&](const positionMove& m) {
+            moves.push_back(m);
+            return true;
+        });
+        if (moves.empty()) break;
+        const positionMove& m = moves[below(random, static_cast<int>(moves.size()))];
+        model.shift(p, m.moving, m.dx, m.dy);
+        held = m.stillPickable ? noHeldBlock : m.block;
     }
     layout moved = l;
     for (size_t i = 0; i < set.pieces.size(); ++i) {
@@ -206,7 +218,6 @@ layout randomLayout(const pieceSet& set, randomSource& random) {
 }
 
 layout mutate(const pieceSet& set, const layout& l, randomSource& random) {
-    static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     const int n = static_cast<int>(set.pieces.size());
     std::vector<int> withTargets;
     for (int i = 0; i < n; ++i)
@@ -225,8 +236,8 @@ layout mutate(const pieceSet& set, const layout& l, randomSource& random) {
                 lockTarget(set, next, i);
                 break;
             case 1: {
-                int d = below(random, 4);
-                next.at[i] = {next.at[i].x + dx[d], next.at[i].y + dy[d]};
+                int d = below(random, wayCount);
+                next.at[i] = {next.at[i].x + wayX[d], next.at[i].y + wayY[d]};
                 lockTarget(set, next, i);
                 break;
             }
@@ -245,8 +256,8 @@ layout mutate(const pieceSet& set, const layout& l, randomSource& random) {
             }
             case 4: {
                 int t = withTargets[below(random, static_cast<int>(withTargets.size()))];
-                int d = below(random, 4);
-                next.target[t] = {next.target[t].x + dx[d], next.target[t].y + dy[d]};
+                int d = below(random, wayCount);
+                next.target[t] = {next.target[t].x + wayX[d], next.target[t].y + wayY[d]};
                 lockTarget(set, next, t);
                 break;
             }

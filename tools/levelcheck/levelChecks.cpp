@@ -7,6 +7,7 @@
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
 #include "level/levelTerms.h"
+#include "solver/pushRules.h"
 #include "solver/search.h"
 #include "xml/xml.h"
 
@@ -315,7 +316,7 @@ private:
                         if (!blockCovers(other, cell, level)) continue;
                         if (!other.movable) {
                             // A gate of the block's own group lets it through.
-                            if (other.solidity != 0 && other.solidity == block.solidity) continue;
+                            if (passesThrough(block.solidity, other.solidity)) continue;
                             add(line, severity::error,
                                 "target " + cellName(cell) + " of " + blockName(b) + " lies under fixed " +
                                     blockName(o) + ": no square can ever stand on it");

@@ -1,5 +1,6 @@
 #include "drags.h"
 
+#include "solver/blockDirection.h"
 #include "solver/pushModel.h"
 
 #include <ostream>
@@ -24,7 +25,7 @@ std::vector<drag> mergeIntoDrags(const cellLevel& level, const std::vector<cellM
 }
 
 void printDrag(std::ostream& out, const drag& d) {
-    const char* way = d.dx > 0 ? "right" : d.dx < 0 ? "left" : d.dy > 0 ? "down" : "up";
-    out << "block " << d.block + 1 << " (cell " << d.from.x << "," << d.from.y << "): " << way << " " << d.cells
-        << "\n";
+    const int way = wayOf(d.dx, d.dy);
+    out << "block " << d.block + 1 << " (cell " << d.from.x << "," << d.from.y
+        << "): " << (way >= 0 ? wayName[way] : "?") << " " << d.cells << "\n";
 }

@@ -3,6 +3,7 @@
 #include "drags.h"
 #include "solver/pushModel.h"
 #include "play/dragPace.h"
+#include "solver/pushRules.h"
 #include "play/niveau.h"
 
 #include <algorithm>
@@ -35,16 +36,14 @@ public:
 
     block& blockAt(int index) { return *std::next(game.blocks.begin(), index); }
 
-    // A point on block `index` where a press picks it: of several movable blocks under the pointer
-    // the game takes the last in list order, so no later movable block may cover the point.
+    // A point on block `index` where a press takes it, by the game's press rule.
     bool pickPoint(int index, point& found) {
-        block& b = blockAt(index);
+        const auto wanted = std::next(game.blocks.begin(), index);
+        const block& b = *wanted;
         auto picks = [&](point p) {
-            if (!b.mouseOn(p.x, p.y)) return false;
-            auto later = std::next(game.blocks.begin(), index + 1);
-            for (; later != game.blocks.end(); ++later)
-                if (later->movable && later->mouseOn(p.x, p.y)) return false;
-            return true;
+            return pressedBlock(
+                       game.blocks.begin(), game.blocks.end(), [](const block& o) { return o.movable; },
+                       [&](const block& o) { return o.mouseOn(p.x, p.y); }) == wanted;
         };
         for (const carre& c : b.carres) {
             point centre{c.x + c.sizex / 2, c.y + c.sizey / 2};
