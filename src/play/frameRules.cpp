@@ -58,7 +58,7 @@ void niveau::pick(int mx, int my) {
         anchorX = mx;
         anchorY = my;
     }
-    if (dragging) session.onPress(board(), *selectedBlock);
+    if (dragging) session.onPress(board());
 }
 
 void niveau::take(block& b) {
@@ -66,7 +66,7 @@ void niveau::take(block& b) {
     dragging = true;
     anchorX = b.carres.front().x;
     anchorY = b.carres.front().y;
-    session.onPress(board(), b);
+    session.onPress(board());
 }
 
 // A hint's hand: it takes its block as a press would and carries the pointer toward one cell
@@ -87,7 +87,7 @@ bool niveau::release() {
     dragging = false;
     for (block& b : blocks) b.align(sizex, sizey);
     const bool solved = isGood();
-    session.onRelease(board(), *selectedBlock, solved);
+    session.onRelease(board(), solved);
     return solved;
 }
 

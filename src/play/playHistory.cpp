@@ -20,10 +20,9 @@ const historyStep* playHistory::redo() {
     return &steps[done++];
 }
 
-int cellsTravelled(squarePlace atPress, squarePlace afterRelease, int cellWidth, int cellHeight) {
-    const long long fromX = static_cast<long long>(carreAlignAux(atPress.x, cellWidth));
-    const long long fromY = static_cast<long long>(carreAlignAux(atPress.y, cellHeight));
-    const long long across = std::llabs(afterRelease.x - fromX) / cellWidth;
-    const long long down = std::llabs(afterRelease.y - fromY) / cellHeight;
+int cellsTravelled(squarePlace from, squarePlace to, int cellWidth, int cellHeight) {
+    auto nearest = [](int v, int size) { return static_cast<long long>(carreAlignAux(v, size)) / size; };
+    const long long across = std::llabs(nearest(to.x, cellWidth) - nearest(from.x, cellWidth));
+    const long long down = std::llabs(nearest(to.y, cellHeight) - nearest(from.y, cellHeight));
     return static_cast<int>(across + down);
 }

@@ -30,7 +30,7 @@ private:
     std::size_t done = 0;  // steps[0, done) are in effect
 };
 
-// The cells a held block travelled from its place at the press to its snapped place after the
-// release, across plus down. The place at the press counts as snapped too, so that a level
-// written off the grid counts its first drag in whole cells.
-int cellsTravelled(squarePlace atPress, squarePlace afterRelease, int cellWidth, int cellHeight);
+// The cells between the nearest cells of two places of a held block, across plus down: what a
+// drag counts each time the block's nearest cell changes. The nearest cell is the one a release
+// there would snap to, so a place written off the grid counts from its snapped cell.
+int cellsTravelled(squarePlace from, squarePlace to, int cellWidth, int cellHeight);

@@ -7,17 +7,16 @@ namespace {
 
 const char* const newBest = "Best!";
 
-squarePlace firstSquare(const block& b) {
-    return b.carres.empty() ? squarePlace{} : squarePlace{b.carres.front().x, b.carres.front().y};
-}
-
 }  // namespace
 
 playSession::playSession() : hints(std::make_unique<hintPlayer>()) {}
 
 playSession::~playSession() = default;
 
-bool playSession::onDragStep(squarePlace before, squarePlace after) const { return hints->slideEnds(before, after); }
+bool playSession::onDragStep(squarePlace before, squarePlace after) {
+    dragMoves += cellsTravelled(before, after, cellWidth, cellHeight);
+    return hints->slideEnds(before, after);
+}
 
 void playSession::leave() { hints->close(); }
 
@@ -97,27 +96,31 @@ hintOrder playSession::hintTurn(bool holding, const boardView& board) {
     return order;
 }
 
-void playSession::onPress(const boardView& board, const block& held) {
+void playSession::onPress(const boardView& board) {
     hints->drop();
     atPress = placesOf(board.blocks);
-    heldAtPress = firstSquare(held);
+    dragMoves = 0;
+    cellWidth = board.sizex;
+    cellHeight = board.sizey;
 }
 
-void playSession::onRelease(const boardView& board, const block& held, bool solved) {
+void playSession::onRelease(const boardView& board, bool solved) {
     blockPlaces after = placesOf(board.blocks);
+    // A drag out and back leaves every block where it stood, yet its cells count.
     const bool changed = after != atPress;
-    if (changed) {
-        const int moves =
-            held.carres.empty() ? 0 : cellsTravelled(heldAtPress, firstSquare(held), board.sizex, board.sizey);
+    if (changed || dragMoves > 0) {
         historyStep step;
         step.before = std::move(atPress);
         step.after = std::move(after);
         step.movesBefore = history.moves();
-        step.movesAfter = step.movesBefore + moves;
+        step.movesAfter = step.movesBefore + dragMoves;
         history.record(std::move(step));
     }
     hints->released(board, changed);
-    if (solved && !usedHint && (!best || history.moves() < *best)) info.say(newBest, false);
+    if (solved && !usedHint && (!best || history.moves() < *best)) {
+        best = history.moves();
+        info.say(newBest, false);
+    }
 }
 
 std::vector<std::string> playSession::stripLines() const {

@@ -36,13 +36,15 @@ public:
     std::optional<blockPlaces> onFrame(const std::vector<playKey>& keys, bool holding, const boardView& board);
     // Then: what a hint does this frame (see hintOrder).
     hintOrder hintTurn(bool holding, const boardView& board);
-    // After a frame's drag, with the held block's first square before and after it: whether the
-    // block is to be released now (only ever for a hint's slide).
-    bool onDragStep(squarePlace before, squarePlace after) const;
+    // After a frame's drag, with the held block's first square before and after it: counts the
+    // cells its nearest cell changed by, and answers whether the block is to be released now
+    // (only ever for a hint's slide). Within a frame the block only goes toward the pointer, so
+    // counting from the frame's start to its end misses no cell it went through.
+    bool onDragStep(squarePlace before, squarePlace after);
     // A block was taken, by a press or by a hint.
-    void onPress(const boardView& board, const block& held);
+    void onPress(const boardView& board);
     // The held block was released and every block snapped; `solved` is the win test's answer.
-    void onRelease(const boardView& board, const block& held, bool solved);
+    void onRelease(const boardView& board, bool solved);
     // The level is left: every search is called off.
     void leave();
 
@@ -65,6 +67,7 @@ private:
     blockPlaces start;  // every block at the level's start, for a restart
 
     blockPlaces atPress;  // every block when the held block was taken
-    squarePlace heldAtPress;
+    int dragMoves = 0;    // cells the held block went through since
+    int cellWidth = 32, cellHeight = 32;
     bool usedHint = false;
 };

@@ -54,6 +54,7 @@ TEST(shippedLevels, everyLevelIsSolvedInItsRecordedMovesAndTheReplayWins) {
 
         replayResult played = replay(l.dir(), cells, result.moves);
         EXPECT_EQ(played.outcome, replayResult::kind::won) << played.problem;
+        EXPECT_EQ(played.moves, static_cast<int>(result.moves.size())) << "the game's count of the solution's drags";
     }
 }
 
@@ -121,9 +122,11 @@ TEST(shippedLevels, difficultyNeverDropsWithinOrAcrossPacks) {
         for (std::size_t i = 1; i < moves.size(); ++i)
             EXPECT_LE(moves[i - 1], moves[i]) << pack << ": level " << i + 1 << " is easier than the one before";
         if (previous) {
-            EXPECT_LE(*std::min_element(previous->begin(), previous->end()), *std::min_element(moves.begin(), moves.end()))
+            EXPECT_LE(*std::min_element(previous->begin(), previous->end()),
+                      *std::min_element(moves.begin(), moves.end()))
                 << pack << "'s easiest is easier than " << previousPack << "'s";
-            EXPECT_LE(*std::max_element(previous->begin(), previous->end()), *std::max_element(moves.begin(), moves.end()))
+            EXPECT_LE(*std::max_element(previous->begin(), previous->end()),
+                      *std::max_element(moves.begin(), moves.end()))
                 << pack << "'s hardest is easier than " << previousPack << "'s";
         }
         previous = &moves;

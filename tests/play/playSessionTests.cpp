@@ -107,21 +107,39 @@ TEST(history, aRestartIsAStepThatUndoTakesBack) {
     EXPECT_EQ(where(l), beforeRestart);
 }
 
-TEST(history, aDragOutAndBackLeavesNoTrace) {
+TEST(moves, aDragOutAndBackCountsBothWaysAndIsAStepOfItsOwn) {
     levelBuilder l;
     block& b = l.add({{1, 1}});
     l.add({{4, 4}});
     dragCells(l, 4, 4, 1, 0);
     l.frame(true, 48, 48);
-    for (int i = 0; i < 5; ++i) l.frame(true, 148, 48);
-    for (int i = 0; i < 5; ++i) l.frame(true, 48, 48);
+    for (int i = 0; i < 5; ++i) l.frame(true, 148, 48);  // out three cells
+    for (int i = 0; i < 5; ++i) l.frame(true, 48, 48);   // and back
     l.frame(false, 48, 48);
     ASSERT_EQ(at(b), spot(32, 32));
-    EXPECT_EQ(l.level.session.moves(), 1);
+    EXPECT_EQ(l.level.session.moves(), 1 + 6);
 
-    press(l, {playKey::undo});  // undoes the drag before it, not the one out and back
+    press(l, {playKey::undo});  // the drag out and back, which moved nothing in the end
+    EXPECT_EQ(where(l), (std::vector<spot>{{32, 32}, {160, 128}}));
+    EXPECT_EQ(l.level.session.moves(), 1);
+    press(l, {playKey::undo});
     EXPECT_EQ(where(l), (std::vector<spot>{{32, 32}, {128, 128}}));
     EXPECT_EQ(l.level.session.moves(), 0);
+}
+
+TEST(moves, aDragAroundAWallCountsEveryCellOfItsPath) {
+    // The block goes right two cells, down two past the wall's end and back left two: six cells
+    // for a place two cells below where it began.
+    levelBuilder l;
+    block& b = l.add({{0, 0}});
+    l.add({{0, 1}, {1, 1}}, false);
+    l.frame(true, 16, 16);
+    for (int i = 0; i < 4; ++i) l.frame(true, 80, 16);
+    for (int i = 0; i < 4; ++i) l.frame(true, 80, 80);
+    for (int i = 0; i < 4; ++i) l.frame(true, 16, 80);
+    l.frame(false, 16, 80);
+    ASSERT_EQ(at(b), spot(0, 64));
+    EXPECT_EQ(l.level.session.moves(), 6);
 }
 
 TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
@@ -147,13 +165,15 @@ TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
     EXPECT_EQ(l.level.session.moves(), 3);
 }
 
-TEST(history, aMoveCountsTheHeldBlocksCellsAcrossAndDown) {
+TEST(moves, countTheCellsBetweenTheNearestCellsAcrossAndDown) {
     EXPECT_EQ(cellsTravelled({0, 0}, {64, 96}, 32, 32), 5);
     EXPECT_EQ(cellsTravelled({64, 96}, {0, 0}, 32, 32), 5);
-    // Written off the grid: the place at the press counts as snapped.
+    // Off the grid: a place counts from the cell a release there would snap it to.
     EXPECT_EQ(cellsTravelled({20, 0}, {32, 0}, 32, 32), 0);
     EXPECT_EQ(cellsTravelled({10, 0}, {32, 0}, 32, 32), 1);
     EXPECT_EQ(cellsTravelled({0, 0}, {0, -64}, 32, 32), 2);
+    EXPECT_EQ(cellsTravelled({0, 0}, {16, 0}, 32, 32), 0) << "half a cell still snaps back";
+    EXPECT_EQ(cellsTravelled({0, 0}, {17, 0}, 32, 32), 1);
 }
 
 namespace {

@@ -174,6 +174,7 @@ replayResult replay(const std::string& levelDir, const cellLevel& cells, const s
         }
     }
     result.frames = play.frames;
+    result.moves = play.game.session.moves();
     if (play.game.won) result.outcome = replayResult::kind::won;
     else result.problem = "the game did not count the level as won after the last drag";
     return result;

@@ -15,6 +15,7 @@ struct replayResult {
     kind outcome = kind::notWon;
     std::string problem;  // what went wrong, in words
     int frames = 0;
+    int moves = 0;  // the moves the game counted, cell by cell along the drags
 };
 
 // Plays the moves with the game's own frame logic on a freshly loaded copy of the level: for each
