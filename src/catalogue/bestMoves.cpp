@@ -2,6 +2,7 @@
 
 #include "catalogue/recordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -81,7 +82,21 @@ bool bestMoves::won(const std::string& levelPath, int moves, std::ostream& messa
         entry.second = moves;
     }
     if (!found) lines.emplace_back(levelPath, moves);
+    write(messages, "this best counts until the game ends");
+    return true;
+}
 
+void bestMoves::dropBelowPar(const std::string& levelPath, int par, std::ostream& messages) {
+    const std::optional<int> best = of(levelPath);
+    if (!best || *best >= par) return;
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == levelPath; }),
+                lines.end());
+    messages << "Orlam: the best of " << levelPath << ", " << *best << " moves, is below its par of " << par
+             << " and was dropped: it was counted before moves counted every cell of a drag" << std::endl;
+    write(messages, "the dropped best comes back at the next start");
+}
+
+void bestMoves::write(std::ostream& messages, const char* consequence) const {
     std::string content;
     for (const auto& entry : lines) content += entry.first + " " + std::to_string(entry.second) + "\n";
     // The folder may have been removed while the game runs; whatever stands there is left to
@@ -89,7 +104,6 @@ bool bestMoves::won(const std::string& levelPath, int moves, std::ostream& messa
     const std::size_t slash = file.rfind('/');
     if (slash != std::string::npos) ::mkdir(file.substr(0, slash).c_str(), 0777);
     if (!writeRecordFile(file, content))
-        messages << "Orlam: cannot write the best moves \"" << file << "\" (" << std::strerror(errno)
-                 << "); this best counts until the game ends" << std::endl;
-    return true;
+        messages << "Orlam: cannot write the best moves \"" << file << "\" (" << std::strerror(errno) << "); "
+                 << consequence << std::endl;
 }

@@ -22,9 +22,15 @@ public:
     // it is kept and the file rewritten. Answers whether it is a new best.
     bool won(const std::string& levelPath, int moves, std::ostream& messages);
 
+    // A best that cannot stand (below the level's par: counted before moves were counted cell by
+    // cell along the path) is dropped, the file rewritten and one line said on `messages`.
+    void dropBelowPar(const std::string& levelPath, int par, std::ostream& messages);
+
     const std::vector<std::pair<std::string, int>>& entries() const { return lines; }
 
 private:
+    void write(std::ostream& messages, const char* consequence) const;
+
     std::string file;
     std::vector<std::pair<std::string, int>> lines;
 };

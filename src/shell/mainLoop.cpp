@@ -2,6 +2,7 @@
 
 #include "browser/explorer.h"
 #include "catalogue/bestMoves.h"
+#include "play/levelHints.h"
 #include "play/niveau.h"
 #include "shell/progressKeeper.h"
 #include "window/centredWindow.h"
@@ -57,9 +58,10 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bes
             level.displayWinEffect(window);
             playing = false;
             progress.solved(path);
-            if (!level.session.hintUsed()) best.won(path, level.session.moves(), std::cerr);
         }
     }
+    if (level.session.search().parKnown()) best.dropBelowPar(path, level.session.search().par(), std::cerr);
+    if (level.won && !level.session.hintUsed()) best.won(path, level.session.moves(), std::cerr);
 }
 
 }  // namespace

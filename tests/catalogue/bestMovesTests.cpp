@@ -111,3 +111,24 @@ TEST(bestMoves, theFirstWinMakesTheFileAndAFileThatCannotBeWrittenIsSaid) {
     EXPECT_EQ(lineCount(messages.str()), 1);
     EXPECT_EQ(blocked.of("level/a/one"), 4) << "the best still counts for the rest of the run";
 }
+
+TEST(bestMoves, aBestBelowParIsDroppedWithOneLineAndAWinCountsAfresh) {
+    scratchFolder here;
+    makeFolder("sav");
+    writeFile(bestFile, "level/a/one 0\nlevel/b/two 10\nlevel/c/three 12\n");
+    bestMoves best;
+    std::ostringstream messages;
+    best.read(messages);
+
+    best.dropBelowPar("level/b/two", 10, messages);  // at par: a real best
+    best.dropBelowPar("level/c/three", 10, messages);
+    best.dropBelowPar("level/d/none", 10, messages);
+    EXPECT_EQ(messages.str(), "");
+    best.dropBelowPar("level/a/one", 5, messages);
+    EXPECT_EQ(lineCount(messages.str()), 1);
+    EXPECT_EQ(best.of("level/a/one"), std::nullopt);
+    EXPECT_EQ(readFile(bestFile), "level/b/two 10\nlevel/c/three 12\n");
+
+    EXPECT_TRUE(best.won("level/a/one", 7, messages)) << "the first honest count is a best again";
+    EXPECT_EQ(readFile(bestFile), "level/b/two 10\nlevel/c/three 12\nlevel/a/one 7\n");
+}
