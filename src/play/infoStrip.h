@@ -4,13 +4,15 @@
 #include <string>
 
 // The strip over the bottom of the board: moves, par and best, and for a few seconds the last
-// message. Hidden at the start; Tab shows and hides it. A message the player asked for (a hint
+// message. Hidden until the player shows it with Tab, which the game remembers. A message the player asked for (a hint
 // that found nothing) shows even while the strip is hidden, for as long as the message lasts.
 class infoStrip {
 public:
     static constexpr int messageFrames = 90;  // three seconds at 30 frames a second
 
     void toggle() { shown = !shown; }
+    void show(bool on) { shown = on; }
+    bool showing() const { return shown; }  // the player's choice, whatever a message does
     // askedFor: the message answers a key the player pressed, so it shows while the strip is hidden.
     void say(const std::string& text, bool askedFor);
     void tick();  // once a frame

@@ -53,6 +53,9 @@ public:
     bool hintUnderWay() const;
     const levelHints& search() const;
     const infoStrip& strip() const { return info; }
+    // The player's choice of showing the strip, remembered from one visit to the next.
+    void showStrip(bool shown) { info.show(shown); }
+    bool stripShown() const { return info.showing(); }
     std::vector<std::string> stripLines() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "browser/explorer.h"
 #include "catalogue/bestMoves.h"
+#include "catalogue/playerSettings.h"
 #include "play/levelHints.h"
 #include "play/niveau.h"
 #include "shell/progressKeeper.h"
@@ -40,14 +41,27 @@ bool loadLevel(niveau& level, const std::string& path) {
     return true;
 }
 
-void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bestMoves& best, const std::string& path) {
+// What the game keeps for the player beside the record of solved levels.
+struct playerFiles {
+    bestMoves best;
+    playerSettings settings;
+};
+
+void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, playerFiles& player,
+          const std::string& path) {
+    bestMoves& best = player.best;
     level.screenSeetle(window);
     best.read(std::cerr);
     level.session.open(best.of(path), level.board());
+    level.session.showStrip(player.settings.infoStrip);
     framePacer pacer;
     bool playing = true;
     while (playing) {
         level.step(window);
+        if (level.session.stripShown() != player.settings.infoStrip) {
+            player.settings.infoStrip = level.session.stripShown();
+            player.settings.write(std::cerr);
+        }
         level.draw(window);
         pacer.pace();
         if (level.escaped) {
@@ -69,7 +83,8 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, bes
 int mainLoop() {
     sf::RenderWindow window;
     progressKeeper progress(std::cerr);
-    bestMoves best;
+    playerFiles player;
+    player.settings.read(std::cerr);
     int packIndex = 0;
     bool quit = false;
     while (!quit) {
@@ -84,7 +99,7 @@ int mainLoop() {
             quit = true;
             continue;
         }
-        play(level, window, progress, best, path);
+        play(level, window, progress, player, path);
     }
     window.close();
     return 0;

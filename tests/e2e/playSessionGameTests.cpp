@@ -108,3 +108,49 @@ TEST_F(levelAidsGame, aWinWithoutHintsKeepsItsMovesAsTheBest) {
     xdotool("key Escape");
     ASSERT_TRUE(game.waitForExit(10));
 }
+
+TEST_F(levelAidsGame, theStripShownStaysShownInTheNextVisitAndTheNextRun) {
+    // The board is black below the block: the strip's text is all that lights its lower half.
+    auto stripLit = [&](const shownWindow& board) { return screen.litPixels(board, 0, 34, boardSize.x, 30) > 0; };
+    shownWindow board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window";
+    EXPECT_FALSE(stripLit(board));
+    xdotool("key Tab");
+    EXPECT_TRUE(waitUntil([&] { return stripLit(board); }, 5)) << "Tab did not show the strip";
+    EXPECT_EQ(readFile(dir + "/sav/settings.sav"), "infoStrip on\n");
+
+    xdotool("key Escape");
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    screen.click(browser, {100, 265});
+    board = screen.waitFor("Orlam", boardSize, 10);
+    ASSERT_NE(board.id, 0u);
+    EXPECT_TRUE(waitUntil([&] { return stripLit(board); }, 5)) << "the next visit forgot the strip";
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u);
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+
+    board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window in the second run";
+    EXPECT_TRUE(waitUntil([&] { return stripLit(board); }, 5)) << "the next run forgot the strip";
+    xdotool("key Tab");
+    EXPECT_TRUE(waitUntil([&] { return !stripLit(board); }, 5));
+    EXPECT_EQ(readFile(dir + "/sav/settings.sav"), "infoStrip off\n");
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u);
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+}
+
+TEST_F(levelAidsGame, aDamagedSettingsFileStillStartsTheGameWithTheDefaults) {
+    makeFolder(dir + "/sav");
+    writeFile(dir + "/sav/settings.sav", "infoStrip maybe\n\x01\x02 junk\n");
+    shownWindow board = openLevel();
+    ASSERT_NE(board.id, 0u) << "no level window";
+    EXPECT_EQ(screen.litPixels(board, 0, 34, boardSize.x, 30), 0) << "the strip shows without being asked for";
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u);
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(10));
+}

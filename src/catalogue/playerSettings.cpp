@@ -1,0 +1,76 @@
+#include "catalogue/playerSettings.h"
+
+#include "catalogue/recordFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace {
+
+// "on" or "off"; anything else does not read.
+bool readSwitch(const std::string& word, bool& value) {
+    if (word == "on") value = true;
+    else if (word == "off") value = false;
+    else return false;
+    return true;
+}
+
+// A setting's name is a word of letters and digits: a line that starts otherwise is damage, not
+// a newer game's setting, and is not kept.
+bool plainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
+void playerSettings::read(std::ostream& messages) {
+    *this = playerSettings(file);
+    struct stat info;
+    const bool found = ::stat(file.c_str(), &info) == 0;
+    if (!found && errno == ENOENT) return;
+    // Only a plain file is read: a folder or a pipe under that name must not hang the game.
+    std::ifstream in;
+    if (found && S_ISREG(info.st_mode)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        messages << "Orlam: cannot read the settings \"" << file << "\"; the defaults are used" << std::endl;
+        return;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (name == "infoStrip") {
+            if (!readSwitch(value, infoStrip))
+                messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
+                         << std::endl;
+        } else if (!plainName(name)) {
+            messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored" << std::endl;
+        } else {
+            unknownLines.push_back(line);
+            messages << "Orlam: line " << number << " of \"" << file
+                     << "\" names no setting of this game and was ignored" << std::endl;
+        }
+    }
+}
+
+void playerSettings::write(std::ostream& messages) const {
+    std::string content = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
+    for (const std::string& line : unknownLines) content += line + "\n";
+    const std::size_t slash = file.rfind('/');
+    if (slash != std::string::npos) ::mkdir(file.substr(0, slash).c_str(), 0777);
+    if (!writeRecordFile(file, content))
+        messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)
+                 << "); the change lasts until the game ends" << std::endl;
+}
