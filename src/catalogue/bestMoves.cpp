@@ -1,109 +1,22 @@
 #include "catalogue/bestMoves.h"
 
-#include "catalogue/recordFile.h"
-
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <fstream>
 #include <ostream>
-#include <sys/stat.h>
 
-namespace {
-
-// "<level path> <moves>": the path is everything before the last space (level names may hold
-// spaces), the moves a whole number in plain decimal digits.
-bool readLine(const std::string& line, std::string& path, int& moves) {
-    const std::size_t space = line.rfind(' ');
-    if (space == std::string::npos || space == 0 || space + 1 == line.size()) return false;
-    const std::string number = line.substr(space + 1);
-    long long value = 0;
-    for (char c : number) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX) return false;
-    }
-    path = line.substr(0, space);
-    moves = static_cast<int>(value);
-    return true;
-}
-
-}  // namespace
-
-void bestMoves::read(std::ostream& messages) {
-    lines.clear();
-    struct stat info;
-    const bool found = ::stat(file.c_str(), &info) == 0;
-    if (!found && errno == ENOENT) return;
-    // Only a plain file is read: a folder or a pipe under that name must not hang the game.
-    std::ifstream in;
-    if (found && S_ISREG(info.st_mode)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
-        messages << "Orlam: cannot read the best moves \"" << file << "\"; earlier bests are not shown" << std::endl;
-        return;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!in.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-        std::string path;
-        int moves = 0;
-        if (!readLine(line, path, moves)) {
-            messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was dropped" << std::endl;
-            continue;
-        }
-        bool known = false;
-        for (auto& entry : lines)
-            if (entry.first == path) {
-                known = true;
-                if (moves < entry.second) entry.second = moves;
-            }
-        if (!known) lines.emplace_back(path, moves);
-    }
-    if (in.bad())
-        messages << "Orlam: \"" << file << "\" could not be read to its end; the lines after line " << number
-                 << " are dropped" << std::endl;
-}
-
-std::optional<int> bestMoves::of(const std::string& levelPath) const {
-    for (const auto& entry : lines)
-        if (entry.first == levelPath) return entry.second;
-    return std::nullopt;
-}
+void bestMoves::read(std::ostream& messages) { numbers.read(messages, true); }
 
 bool bestMoves::won(const std::string& levelPath, int moves, std::ostream& messages) {
-    bool found = false;
-    for (auto& entry : lines) {
-        if (entry.first != levelPath) continue;
-        found = true;
-        if (moves >= entry.second) return false;
-        entry.second = moves;
-    }
-    if (!found) lines.emplace_back(levelPath, moves);
-    write(messages, "this best counts until the game ends");
+    const std::optional<int> best = numbers.of(levelPath);
+    if (best && moves >= *best) return false;
+    numbers.put(levelPath, moves);
+    numbers.write(messages, "this best counts until the game ends");
     return true;
 }
 
 void bestMoves::dropBelowPar(const std::string& levelPath, int par, std::ostream& messages) {
-    const std::optional<int> best = of(levelPath);
+    const std::optional<int> best = numbers.of(levelPath);
     if (!best || *best >= par) return;
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == levelPath; }),
-                lines.end());
+    numbers.remove(levelPath);
     messages << "Orlam: the best of " << levelPath << ", " << *best << " moves, is below its par of " << par
              << " and was dropped: it was counted before moves counted every cell of a drag" << std::endl;
-    write(messages, "the dropped best comes back at the next start");
-}
-
-void bestMoves::write(std::ostream& messages, const char* consequence) const {
-    std::string content;
-    for (const auto& entry : lines) content += entry.first + " " + std::to_string(entry.second) + "\n";
-    // The folder may have been removed while the game runs; whatever stands there is left to
-    // the write to accept or refuse.
-    const std::size_t slash = file.rfind('/');
-    if (slash != std::string::npos) ::mkdir(file.substr(0, slash).c_str(), 0777);
-    if (!writeRecordFile(file, content))
-        messages << "Orlam: cannot write the best moves \"" << file << "\" (" << std::strerror(errno) << "); "
-                 << consequence << std::endl;
+    numbers.write(messages, "the dropped best comes back at the next start");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/levelNumbers.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -14,10 +16,11 @@
 // levels.
 class bestMoves {
 public:
-    explicit bestMoves(std::string file = "sav/bestMoves.sav") : file(std::move(file)) {}
+    explicit bestMoves(std::string file = "sav/bestMoves.sav")
+        : numbers(std::move(file), "the best moves", "earlier bests are not shown") {}
 
     void read(std::ostream& messages);
-    std::optional<int> of(const std::string& levelPath) const;
+    std::optional<int> of(const std::string& levelPath) const { return numbers.of(levelPath); }
     // A win of the level in `moves` without hints: when it is the level's first or beats its best,
     // it is kept and the file rewritten. Answers whether it is a new best.
     bool won(const std::string& levelPath, int moves, std::ostream& messages);
@@ -26,11 +29,8 @@ public:
     // cell along the path) is dropped, the file rewritten and one line said on `messages`.
     void dropBelowPar(const std::string& levelPath, int par, std::ostream& messages);
 
-    const std::vector<std::pair<std::string, int>>& entries() const { return lines; }
+    const std::vector<std::pair<std::string, int>>& entries() const { return numbers.entries(); }
 
 private:
-    void write(std::ostream& messages, const char* consequence) const;
-
-    std::string file;
-    std::vector<std::pair<std::string, int>> lines;
+    levelNumbers numbers;
 };
