@@ -35,8 +35,8 @@ progressView::progressView(const sf::Font& font) : packLine("", font, 16), level
         const float angle = static_cast<float>(i) * 3.14159265f / 5.f - 3.14159265f / 2.f;
         star.setPoint(i, sf::Vector2f(radius * std::cos(angle), radius * std::sin(angle)));
     }
-    hintRing.setRadius(5.f);
-    hintRing.setOrigin(5.f, 5.f);
+    hintRing.setRadius(6.f);
+    hintRing.setOrigin(6.f, 6.f);
     hintRing.setFillColor(sf::Color::Transparent);
     hintRing.setOutlineThickness(2.f);
 }
