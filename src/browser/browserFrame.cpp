@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "browser/browserProgress.h"
 #include "browser/explorer.h"
 
 namespace {
@@ -119,6 +120,12 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
                              int& timeCountBeforeKeyboardAction) {
     browserFrame frame;
     frame.packIndex = state.currentPack;
+    // Before the exits: a Tab pressed just before Escape or a click is still kept.
+    if (input.progressKeyPresses % 2 == 1) {
+        state.progressShown = !state.progressShown;
+        frame.progressToggled = true;
+    }
+    frame.progressShown = state.progressShown;
     if (input.escape) {
         frame.outcome = browserOutcome::left;
         return frame;
@@ -146,8 +153,13 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
     // overshooting by more than half a pack) shows an empty column: there is no pack there.
     frame.columnShown = frame.shownPack >= 0 && static_cast<std::size_t>(frame.shownPack) < columns.size();
     if (frame.columnShown) {
+        const std::vector<levelEntry>& column = columns[static_cast<std::size_t>(frame.shownPack)];
+        if (state.progressShown) {
+            frame.packProgress = packProgressLine(column);
+            frame.progressAlpha = channel(a);
+        }
         int y = 250;
-        for (const levelEntry& entry : columns[static_cast<std::size_t>(frame.shownPack)]) {
+        for (const levelEntry& entry : column) {
             levelLineLook line;
             line.y = y;
             line.dimGrey = channel(a / 2);
@@ -157,6 +169,7 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
                 markPosition(a, y, line.markX, line.markY);
                 line.markGrey = channel(a);
             }
+            if (state.progressShown) line.progress = entryMedal(entry);
             if (isLineHovered(px, py, y)) {
                 hoverSnapshot(state, entry, frame);
                 if (click) {
@@ -166,6 +179,7 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
                     return frame;
                 }
                 line.grey = channel(a);
+                if (state.progressShown) frame.hoveredProgress = levelProgressLine(entry);
             }
             frame.lines.push_back(line);
             y += 30;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "browser/browserInput.h"
+#include "catalogue/medal.h"
 
 // The rules of one browser frame: spring, pack row, level column, arrows, keys and the snapshot
 // fade. Pure functions of a state and an input record; the screen only draws what they return.
@@ -13,6 +15,8 @@
 struct levelEntry {
     std::string path;  // "level/<pack>/<level>"
     bool solved = false;
+    std::optional<int> best;  // from the player's files, for the progress marks
+    std::optional<int> par;
 };
 using levelColumns = std::vector<std::vector<levelEntry>>;  // one column per pack, catalogue order
 
@@ -28,6 +32,7 @@ struct browserState {
     bool fadingIn = true;
     float snapshotX = 320.f, snapshotY = 240.f;
     std::uint8_t leftArrowGrey = 255, rightArrowGrey = 255;  // arrow tints last only while set
+    bool progressShown = false;  // the player's info strip preference, shared with the levels
 };
 
 browserState startVisit(int packIndex, int packCount);
@@ -46,7 +51,8 @@ struct levelLineLook {
     bool marked = false;
     float markX = 0.f, markY = 0.f;
     std::uint8_t markGrey = 0;
-    std::uint8_t grey = 0;  // dimGrey, or the full grey when hovered
+    std::uint8_t grey = 0;         // dimGrey, or the full grey when hovered
+    medal progress = medal::none;  // drawn beside the name; none while progress is hidden
 };
 
 // Everything the screen needs to show one frame, in drawing order.
@@ -70,6 +76,13 @@ struct browserFrame {
     float snapshotX = 320.f, snapshotY = 240.f;
     std::uint8_t snapshotAlpha = 255;
     bool snapshotShown = false;
+
+    // Progress, drawn only while shown; it fades with the column.
+    bool progressToggled = false;  // Tab changed the preference this frame: write it
+    bool progressShown = false;
+    std::string packProgress;     // under the shown pack's name
+    std::string hoveredProgress;  // best and par of the level under the pointer, near its preview
+    std::uint8_t progressAlpha = 0;
 };
 
 // Runs one frame. `timeCountBeforeKeyboardAction` is the key timer that outlives the visit.

@@ -1,5 +1,7 @@
 #include "browser/browserInput.h"
 
+#include "window/keyPress.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -11,6 +13,7 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
     while (window.pollEvent(event)) {
         if (help.take(event)) continue;
         button.see(event);
+        if (isKeyPress(window, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
         // The visit ends on the first of these; whatever is still queued is flushed by the next screen.
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {

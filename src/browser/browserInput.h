@@ -14,6 +14,7 @@ struct browserInput {
     int mouseX = 0, mouseY = 0;  // window pixels
     bool leftKey = false;        // arrow keys, real-time state while the window has the focus
     bool rightKey = false;
+    int progressKeyPresses = 0;  // Tab presses this frame: each shows or hides the progress marks
     int windowWidth = 640, windowHeight = 480;
 };
 

@@ -55,7 +55,10 @@ browserScreen::browserScreen() {
         levelColumns::value_type column;
         for (const level& l : p.levels) {
             lines.emplace_back(displayName(l.name), font, 32);
-            column.push_back({l.path, l.terminated});
+            levelEntry entry;
+            entry.path = l.path;
+            entry.solved = l.terminated;
+            column.push_back(entry);
         }
         levelLines.push_back(std::move(lines));
         levels.push_back(std::move(column));
@@ -98,8 +101,10 @@ void browserScreen::draw(sf::RenderWindow& window, const browserFrame& frame) {
             }
             text.setFillColor(grey(line.grey));
             window.draw(text);
+            if (line.progress != medal::none) progress.drawMedal(window, text, line, frame.progressAlpha);
         }
     }
+    if (frame.progressShown) progress.drawLines(window, frame);
 
     if (frame.loadSnapshot) loadSnapshot(frame.snapshotPath);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/browserFrame.h"
+#include "browser/progressView.h"
 #include "catalogue/fileList.h"
 
 // Re-creates the shared window as the 640 x 480 browser, centred on the desktop.
@@ -38,6 +39,7 @@ private:
     std::vector<sf::Texture> coverTextures;
     sf::Texture cornerTexture, markTexture, snapshotTexture;
     sf::Font font;
+    progressView progress{font};  // after the font, which its texts point at
 
     void loadSnapshot(const std::string& file);
 };

@@ -3,10 +3,16 @@
 #include "browser/browserFrame.h"
 #include "browser/browserHelp.h"
 #include "browser/browserInput.h"
+#include "browser/browserProgress.h"
 #include "browser/browserScreen.h"
+#include "catalogue/bestMoves.h"
+#include "catalogue/levelPars.h"
+#include "catalogue/playerSettings.h"
 #include "window/flushEvent.h"
 #include "window/frameClock.h"
 #include "window/framePacer.h"
+
+#include <iostream>
 
 int lowerInt(float x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(x) - 1; }
 
@@ -21,6 +27,17 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     browserScreen screen;
     browserState state = startVisit(packIndex, screen.packCount());
 
+    // Read at every visit: a level just played may have changed any of them.
+    playerSettings settings;
+    settings.read(std::cerr);
+    bestMoves best;
+    best.read(std::cerr);
+    levelPars pars;
+    pars.read(std::cerr);
+    levelColumns columns = screen.columns();
+    addProgress(columns, best, pars);
+    state.progressShown = settings.infoStrip;
+
     leftButton button;
     helpCard help;
     helpCardView helpView;
@@ -28,7 +45,11 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     for (;;) {
         browserInput input = readBrowserInput(window, button, help);
         if (help.holdsFrame()) input = inputUnderHelpCard(input);
-        const browserFrame frame = runBrowserFrame(state, screen.columns(), input, timeCountBeforeKeyboardAction);
+        const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
+        if (frame.progressToggled) {
+            settings.infoStrip = frame.progressShown;
+            settings.write(std::cerr);
+        }
         if (frame.outcome != browserOutcome::running) {
             packIndex = frame.packIndex;
             if (frame.outcome == browserOutcome::chosen) path = frame.chosenPath;

@@ -11,7 +11,9 @@ inline levelColumns makeColumns(const std::vector<int>& levelsPerPack) {
     for (std::size_t i = 0; i < levelsPerPack.size(); ++i) {
         std::vector<levelEntry> column;
         for (int j = 0; j < levelsPerPack[i]; ++j) {
-            column.push_back({"level/p" + std::to_string(i) + "/l" + std::to_string(j), false});
+            levelEntry entry;
+            entry.path = "level/p" + std::to_string(i) + "/l" + std::to_string(j);
+            column.push_back(entry);
         }
         columns.push_back(column);
     }

@@ -235,3 +235,41 @@ TEST_F(browserWindow, F1ShowsTheHelpCardAndTheKeyOrClickThatClosesItDoesNothingE
     EXPECT_GT(coverUnder.r, 40) << "dimmed, not hidden: " << int(coverUnder.r);
     EXPECT_FALSE(near(at(card, 320, 240), at(closed, 320, 240))) << "no panel in the middle";
 }
+
+// Gold-ish pixels (the medal stars) in a band of the shot.
+int starPixels(const sf::Image& shot, unsigned left, unsigned top, unsigned right, unsigned bottom) {
+    int count = 0;
+    for (unsigned x = left; x < right; ++x)
+        for (unsigned y = top; y < bottom; ++y) {
+            const sf::Color c = at(shot, x, y);
+            if (c.r > 200 && c.g > 150 && c.b < 100) ++count;
+        }
+    return count;
+}
+
+TEST_F(browserWindow, TabShowsTheMedalsAndWritesThePreference) {
+    fs::create_directories("level/pack1/Tessarin");
+    fs::create_directories("sav");
+    std::ofstream("sav/bestMoves.sav") << "level/pack1/Tessarin 10\n";
+    std::ofstream("sav/par.sav") << "level/pack1/Tessarin 10\n";
+    if (!useSystemFont()) GTEST_SKIP() << "no font at " << systemFont;
+    if (!toolsAvailable()) GTEST_SKIP() << "needs xvfb-run, xdotool and import";
+    const std::string report = runVisit("0 level/pack1/Tessarin",
+                                        "xdotool mousemove --window $w 600 470; sleep 0.5\n"
+                                        "import -window $w before.png\n"
+                                        "xdotool key --window $w Tab; sleep 0.5\n"
+                                        "import -window $w after.png\n"
+                                        "xdotool key --window $w Escape\n");
+    EXPECT_EQ(report, "chosen=0 path=untouched packIndex=0 size=640x480");
+
+    sf::Image before, after;
+    ASSERT_TRUE(before.loadFromFile("before.png")) << "driver log in " << tree.path();
+    ASSERT_TRUE(after.loadFromFile("after.png"));
+    // Beside the first level's name, right of where any name of this pack ends.
+    EXPECT_EQ(starPixels(before, 150, 250, 320, 280), 0);
+    EXPECT_GT(starPixels(after, 150, 250, 320, 280), 30) << "three stars beside \"Tessarin\"";
+
+    std::stringstream settings;
+    settings << std::ifstream("sav/settings.sav").rdbuf();
+    EXPECT_EQ(settings.str(), "infoStrip on\n");
+}
