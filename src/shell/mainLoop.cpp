@@ -51,6 +51,7 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, pla
           const std::string& path) {
     bestMoves& best = player.best;
     level.screenSeetle(window);
+    player.settings.read(std::cerr);  // the browser may have changed them
     best.read(std::cerr);
     level.session.open(best.of(path), level.board());
     level.session.showStrip(player.settings.infoStrip);
@@ -84,7 +85,6 @@ int mainLoop() {
     sf::RenderWindow window;
     progressKeeper progress(std::cerr);
     playerFiles player;
-    player.settings.read(std::cerr);
     int packIndex = 0;
     bool quit = false;
     while (!quit) {
