@@ -7,6 +7,7 @@ const helpSheet& browserHelp() {
                                   {"Pointer on a level name", "its preview"},
                                   {"Click on a level name", "play that level"},
                                   {"Escape, close window", "quit the game"},
+                                  {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};
     return sheet;
 }
