@@ -100,7 +100,7 @@ sf::ConvexShape roundedRect(float width, float height, float radius) {
     return shape;
 }
 
-// The part of a convex polygon where a*x + b*y <= c.
+// What is left of a convex polygon where a*x + b*y <= c.
 std::vector<sf::Vector2f> clipped(const std::vector<sf::Vector2f>& polygon, float a, float b, float c) {
     std::vector<sf::Vector2f> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
