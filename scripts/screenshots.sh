@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real game on a private Xvfb display: the browser with a
 # level's preview, a level while a block is dragged, a transition as the level is left, and the
-# level again with its info strip shown after a few moves.
-# Usage: scripts/screenshots.sh   (writes docs/images/browser.png, level.png, transition.png, strip.png)
+# level again with its info strip shown after a few moves, and a level's help card with its rules.
+# Usage: scripts/screenshots.sh   (writes docs/images/browser.png, level.png, transition.png, strip.png,
+# rules.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -92,6 +93,19 @@ done
 xdotool mousemove $((lx + width - 2)) $((ly + 2)) key Tab sleep 2
 import -window root -crop "${width}x${height}+$lx+$ly" +repage docs/images/strip.png
 xdotool key Escape
+
+# The help card of a level with walls, blocks, striped ghosts and a gate: its rules.
+read -r bx by < <(window_at 640x480)
+sleep 1
+xdotool mousemove $((bx + 320)) $((by + 120)) keydown Right sleep 0.2 keyup Right sleep 2.5 \
+    keydown Right sleep 0.2 keyup Right sleep 2.5
+line=$(ls data/level/pack3-Ghosts | grep -v '\.' | LC_ALL=C sort | grep -n -x 4-Twogates | cut -d: -f1)
+xdotool mousemove $((bx + 140)) $((by + 250 + 30 * (line - 1) + 15)) sleep 1 mousedown 1 sleep 0.2 mouseup 1
+read -r lx ly < <(window_at 512x384)
+sleep 1.5
+xdotool mousemove $((lx + 500)) $((ly + 5)) key F1 sleep 1
+import -window root -crop "512x384+$lx+$ly" +repage docs/images/rules.png
+xdotool key Escape sleep 0.5 key Escape
 
 window_at 640x480 >/dev/null
 xdotool key Escape

@@ -1,15 +1,66 @@
 #include "play/levelHelp.h"
 
-const helpSheet& levelHelp() {
-    static const helpSheet sheet{"Playing a level",
-                                 {{"Press on a block, drag", "it follows and pushes"},
-                                  {"Release", "blocks snap to the grid"},
-                                  {"Backspace, Ctrl+Z", "undo"},
-                                  {"Ctrl+Y, Ctrl+Shift+Z", "redo"},
-                                  {"R", "restart the level"},
-                                  {"H", "hint: the best next move"},
-                                  {"Tab", "moves, par and best"},
-                                  {"Escape, close window", "back to the browser"},
-                                  {"F1", "this help"}}};
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+const std::vector<helpSheet::row>& levelKeys() {
+    static const std::vector<helpSheet::row> rows{{"Press on a block, drag", "it follows and pushes"},
+                                                  {"Release", "blocks snap to the grid"},
+                                                  {"Backspace, Ctrl+Z", "undo"},
+                                                  {"Ctrl+Y, Ctrl+Shift+Z", "redo"},
+                                                  {"R", "restart the level"},
+                                                  {"H", "hint: the best next move"},
+                                                  {"Tab", "moves, par and best"},
+                                                  {"Escape, close window", "back to the browser"},
+                                                  {"Key or click in a transition", "skips it"},
+                                                  {"F1", "this help"}};
+    return rows;
+}
+
+// Every kind's rule, in the order the card lists them.
+const struct {
+    blockKind kind;
+    helpSheet::ruleRow row;
+} rules[] = {
+    {blockKind::wall, {helpPicture::wall, "Wall", "never moves"}},
+    {blockKind::block, {helpPicture::block, "Block", "drag it, it pushes"}},
+    {blockKind::axisBlock, {helpPicture::axisBlock, "Double arrow", "moves along that axis only"}},
+    {blockKind::stripedBlock, {helpPicture::stripedBlock, "Striped", "passes through its own stripes"}},
+    {blockKind::stripedGate, {helpPicture::stripedGate, "Striped gate", "lets only its own stripes through"}},
+};
+
+}  // namespace
+
+std::vector<blockKind> blockKindsOf(const std::list<block>& blocks) {
+    std::map<int, int> members, movers;
+    for (const block& b : blocks) {
+        if (b.solidity == 0) continue;
+        ++members[b.solidity];
+        if (b.movable) ++movers[b.solidity];
+    }
+    std::set<blockKind> held;
+    for (const block& b : blocks) {
+        const bool grouped = b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0;
+        const bool axisHeld = b.direction == horizontalOnly || b.direction == verticalOnly;
+        if (!b.movable) held.insert(grouped ? blockKind::stripedGate : blockKind::wall);
+        else {
+            if (axisHeld) held.insert(blockKind::axisBlock);
+            if (grouped) held.insert(blockKind::stripedBlock);
+            if (!axisHeld && !grouped) held.insert(blockKind::block);
+        }
+    }
+    std::vector<blockKind> ordered;
+    for (const auto& r : rules)
+        if (held.count(r.kind)) ordered.push_back(r.kind);
+    return ordered;
+}
+
+helpSheet levelHelp(const std::vector<blockKind>& kinds) {
+    helpSheet sheet{"Playing a level", levelKeys(), {}};
+    for (const auto& r : rules)
+        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) sheet.rules.push_back(r.row);
     return sheet;
 }

@@ -68,6 +68,6 @@ void niveau::draw(sf::RenderWindow& window) {
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
     if (session.strip().visible()) painter.draw(window, session.stripLines());
-    if (help.shown()) helpView.draw(window, levelHelp());
+    if (help.shown()) helpView.draw(window, levelHelp(blockKindsOf(blocks)));
     displayFrame(window);
 }

@@ -92,3 +92,73 @@ TEST(levelHelpCard, F1ShowsTheCardAndTheClickThatClosesItMovesNothing) {
     EXPECT_TRUE(level.won);
     EXPECT_EQ(printed.str(), "<carre x=\"0\" y=\"0\"/>\n");
 }
+
+namespace {
+
+// The height of the card's panel down the window's middle column: from its first to its last
+// pixel of the panel's edge colour.
+int panelHeight(const sf::Image& picture) {
+    const sf::Color panelEdge(118, 138, 190);
+    const unsigned x = picture.getSize().x / 2;
+    int top = -1, bottom = -1;
+    for (unsigned y = 0; y < picture.getSize().y; ++y)
+        if (picture.getPixel(x, y) == panelEdge) {
+            if (top < 0) top = static_cast<int>(y);
+            bottom = static_cast<int>(y);
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The card F1 shows over a level of 12 x 12 cells of 64 pixels, a board tall enough for the
+// card at its largest size with every rule, holding the given blocks beside the one at (0, 0).
+sf::Image cardOver(const std::string& blocks, const std::string& shotName) {
+    scratchLevel folder(
+        "<plateau sizex=\"64\" sizey=\"64\" casex=\"12\" casey=\"12\"/>"
+        "<background src=\"floor.png\"/><foreground src=\"blocks.png\"/>"
+        "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"2\" y=\"0\"/></carre></block>" +
+        blocks);
+    writeOneBlockPictures(folder.path(), {768, 768}, 64, floorColour, blockColour);
+    const workingDirectory data(DATA_DIR);
+    niveau level;
+    level.load(folder.path());
+    sf::RenderWindow window;
+    level.screenSeetle(window);
+    auto frames = [&](double seconds, const std::function<bool()>& until = {}) {
+        sf::Clock clock;
+        while (clock.getElapsedTime().asSeconds() < seconds) {
+            level.step(window);
+            level.draw(window);
+            if (until && until()) return true;
+            sf::sleep(sf::seconds(1.f / 30));
+        }
+        return false;
+    };
+    frames(0.3);
+    const sf::Color corner = windowPixels(window).getPixel(2, 2);
+    const pid_t hand = startXdotool("key F1");
+    const bool shown = frames(5, [&] { return dimmed(windowPixels(window).getPixel(2, 2), corner); });
+    waitFor(hand);
+    frames(0.2);
+    const sf::Image card = windowPixels(window);
+    card.saveToFile(std::string(BUILD_DIR) + "/" + shotName);
+    EXPECT_TRUE(shown) << shotName << ": no card";
+    window.close();
+    return card;
+}
+
+}  // namespace
+
+TEST(levelHelpCard, ALevelWithGhostsAndAGateShowsMoreRulesThanOneWithout) {
+    const std::string wall = "<block type=\"fixed\"><carre x=\"11\" y=\"9\"/></block>";
+    const sf::Image plain = cardOver(wall, "level_help_card_plain.png");
+    const sf::Image ghosts =
+        cardOver(wall +
+                     "<block type=\"fixed\" solidity=\"1\"><carre x=\"5\" y=\"5\"/></block>"
+                     "<block solidity=\"1\"><carre x=\"4\" y=\"5\"/></block>"
+                     "<block solidity=\"1\" direction=\"vertical\"><carre x=\"6\" y=\"5\"/></block>",
+                 "level_help_card_ghosts.png");
+    const int plainHeight = panelHeight(plain), ghostsHeight = panelHeight(ghosts);
+    EXPECT_GT(plainHeight, 0) << "no panel over the plain level";
+    // Three more rules (double arrow, striped, striped gate), each taller than a key's row.
+    EXPECT_GT(ghostsHeight, plainHeight + 3 * 30) << "plain " << plainHeight << ", with ghosts " << ghostsHeight;
+}
