@@ -1,5 +1,10 @@
 #include "shell/nextLevel.h"
 
+#include "catalogue/fileList.h"
+#include "catalogue/sauvegarde.h"
+#include "files.h"
+#include "scratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -48,4 +53,21 @@ TEST(nextLevel, followsTheCatalogueAndTheRecord) {
         EXPECT_EQ(next->pack, c.expected->pack) << c.what;
         EXPECT_EQ(next->path, c.expected->path) << c.what;
     }
+}
+
+TEST(nextLevel, readsTheTreeInTheBrowsersOrderWithTheRecord) {
+    scratchFolder here;
+    for (const char* folder : {"level", "level/b", "level/b/2", "level/b/1", "level/a", "level/a/1"})
+        makeFolder(folder);
+    sauvegarde::levelList = {"level/b/1"};
+    const listedPacks packs = listedPacksOf(levelFolder());
+    ASSERT_EQ(packs.size(), 2u);
+    ASSERT_EQ(packs[0].size(), 1u);
+    EXPECT_EQ(packs[0][0].path, "level/a/1");
+    ASSERT_EQ(packs[1].size(), 2u);
+    EXPECT_EQ(packs[1][0].path, "level/b/1");
+    EXPECT_TRUE(packs[1][0].solved);
+    EXPECT_EQ(packs[1][1].path, "level/b/2");
+    EXPECT_FALSE(packs[1][1].solved);
+    sauvegarde::levelList.clear();
 }
