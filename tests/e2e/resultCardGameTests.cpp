@@ -118,7 +118,17 @@ TEST_F(resultCardGame, rOnTheCardPlaysTheSameLevelAgain) {
     win(board);
     ASSERT_TRUE(cardShown(board)) << "no card after the win";
 
+    // The level's window is made anew at the same size: wait for the new one, so that nothing asks
+    // after the old one while it goes.
+    const unsigned long cardWindow = board.id;
     xdotool("key r");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const shownWindow now = screen.find("Orlam", firstBoard);
+            return now.id != 0 && now.id != cardWindow;
+        },
+        10))
+        << "R did not open the level again";
     board = startFrame(firstBoard);
     ASSERT_NE(board.id, 0u) << "R did not open the level at its start";
     win(board);
