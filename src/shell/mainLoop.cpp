@@ -2,9 +2,13 @@
 
 #include "browser/explorer.h"
 #include "catalogue/bestMoves.h"
+#include "catalogue/fileList.h"
+#include "catalogue/levelPars.h"
 #include "catalogue/playerSettings.h"
 #include "play/levelHints.h"
 #include "play/niveau.h"
+#include "play/resultCardScreen.h"
+#include "shell/nextLevel.h"
 #include "shell/progressKeeper.h"
 #include "window/centredWindow.h"
 #include "window/frameClock.h"
@@ -12,6 +16,7 @@
 
 #include <SFML/Graphics.hpp>
 #include <iostream>
+#include <optional>
 #include <string>
 
 void intro() {
@@ -44,19 +49,30 @@ bool loadLevel(niveau& level, const std::string& path) {
 // What the game keeps for the player beside the record of solved levels.
 struct playerFiles {
     bestMoves best;
+    levelPars pars;
     playerSettings settings;
 };
 
-void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, playerFiles& player,
-          const std::string& path) {
+// Where a visit of a level leads.
+enum class afterLevel {
+    browser,    // the browser, after the level's escape or win effect
+    nextLevel,  // the result card's choice: the next level, without the browser or the win effect
+    sameLevel,  // the result card's choice: this level again, likewise
+};
+
+afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, playerFiles& player,
+                const std::string& path) {
     bestMoves& best = player.best;
     level.screenSeetle(window);
     player.settings.read(std::cerr);  // the browser may have changed them
     best.read(std::cerr);
+    player.pars.read(std::cerr);
     level.session.open(best.of(path), level.board());
     level.session.showStrip(player.settings.infoStrip);
     framePacer pacer;
     bool playing = true;
+    // A player who shows the strip follows the counts, so a win shows them on a card first.
+    bool resultCard = false;
     while (playing) {
         level.step(window);
         if (level.session.stripShown() != player.settings.infoStrip) {
@@ -70,13 +86,41 @@ void play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, pla
             playing = false;
         }
         if (level.won) {
-            level.displayWinEffect(window);
             playing = false;
-            progress.solved(path);
+            if (level.session.stripShown()) {
+                resultCard = true;
+            } else {
+                level.displayWinEffect(window);
+                progress.solved(path);
+            }
         }
     }
-    if (level.session.search().parKnown()) best.dropBelowPar(path, level.session.search().par(), std::cerr);
-    if (level.won && !level.session.hintUsed()) best.won(path, level.session.moves(), std::cerr);
+    // The card says what the player's files say, so the win is recorded before it shows.
+    if (resultCard) progress.solved(path);
+    const levelHints& search = level.session.search();
+    if (search.parKnown()) {
+        best.dropBelowPar(path, search.par(), std::cerr);
+        player.pars.found(path, search.par(), std::cerr);
+    }
+    bool newBest = false;
+    if (level.won && !level.session.hintUsed()) newBest = best.won(path, level.session.moves(), std::cerr);
+    if (!resultCard) return afterLevel::browser;
+
+    resultFacts facts;
+    facts.moves = level.session.moves();
+    if (search.parKnown()) facts.par = search.par();
+    facts.best = best.of(path);
+    facts.newBest = newBest;
+    facts.hintUsed = level.session.hintUsed();
+    switch (showResultCard(window, facts)) {
+    case resultChoice::next: return afterLevel::nextLevel;
+    case resultChoice::again: return afterLevel::sameLevel;
+    default:
+        // As after a win without the card: the effect starts from the board, not from the card.
+        level.draw(window);
+        level.displayWinEffect(window);
+        return afterLevel::browser;
+    }
 }
 
 }  // namespace
@@ -86,11 +130,22 @@ int mainLoop() {
     progressKeeper progress(std::cerr);
     playerFiles player;
     int packIndex = 0;
+    std::string path;
+    afterLevel after = afterLevel::browser;
     bool quit = false;
     while (!quit) {
         progress.reload();
-        std::string path;
-        if (!explore(path, window, packIndex)) {
+        if (after == afterLevel::nextLevel) {
+            // A fresh catalogue: packs or levels may have come or gone since the browser's visit.
+            const std::optional<levelSpot> next = nextLevel(listedPacksOf(levelFolder()), path);
+            if (next) {
+                path = next->path;
+                packIndex = next->pack;  // the browser opens on the pack of the level played last
+            } else {
+                after = afterLevel::browser;
+            }
+        }
+        if (after == afterLevel::browser && !explore(path, window, packIndex)) {
             quit = true;
             continue;
         }
@@ -99,7 +154,7 @@ int mainLoop() {
             quit = true;
             continue;
         }
-        play(level, window, progress, player, path);
+        after = play(level, window, progress, player, path);
     }
     window.close();
     return 0;

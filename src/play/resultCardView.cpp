@@ -1,0 +1,165 @@
+#include "play/resultCardView.h"
+
+#include <SFML/Graphics/ConvexShape.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The help card's colours, so both cards read as one family.
+const sf::Color shade(0, 0, 0, 150);
+const sf::Color panelFill(24, 28, 42, 238), panelEdge(118, 138, 190);
+const sf::Color titleColour(255, 255, 255), countsColour(228, 230, 238), goldColour(250, 204, 104),
+    emptyStarFill(52, 58, 82), keysColour(150, 154, 172), ruleColour(80, 92, 126);
+
+constexpr unsigned largestSize = 20, smallestSize = 11;
+constexpr float edge = 8;  // free window pixels kept around the panel
+constexpr float pi = 3.14159265f;
+
+std::string countsText(const resultSheet& sheet) {
+    std::string line;
+    for (const std::string& count : sheet.counts) line += (line.empty() ? "" : "   ") + count;
+    return line;
+}
+
+float widthOf(const sf::Font& font, const std::string& text, unsigned size) {
+    return sf::Text(text, font, size).getLocalBounds().width;
+}
+
+// Every measure of the card at one character size.
+struct layout {
+    unsigned size, titleSize, keysSize;
+    float pad, titleHeight, line, starRadius, starGap, medalHeight, ruleGap, keysLine;
+    float width = 0, height = 0;
+};
+
+layout measure(const sf::Font& font, const resultSheet& sheet, unsigned size) {
+    layout l;
+    l.size = size;
+    l.titleSize = static_cast<unsigned>(std::lround(size * 1.4));
+    l.keysSize = std::max(9u, static_cast<unsigned>(std::lround(size * 0.8)));
+    l.pad = std::round(size * 1.0f);
+    l.titleHeight = std::round(l.titleSize * 1.4f);
+    l.line = std::round(size * 1.5f);
+    l.starRadius = std::round(size * 1.1f);
+    l.starGap = std::round(size * 0.6f);
+    l.medalHeight = sheet.hints.empty() ? 2 * l.starRadius + l.starGap : l.line;
+    l.ruleGap = std::round(size * 0.6f);
+    l.keysLine = std::round(l.keysSize * 1.4f);
+
+    float inner = std::max({widthOf(font, sheet.title, l.titleSize), widthOf(font, countsText(sheet), size),
+                            widthOf(font, sheet.newBest, size), widthOf(font, sheet.hints, size),
+                            3 * 2 * l.starRadius + 2 * l.starGap});
+    for (const std::string& k : sheet.keys) inner = std::max(inner, widthOf(font, k, l.keysSize));
+    l.width = std::round(inner + 2 * l.pad);
+    l.height = l.pad + l.titleHeight + l.line + (sheet.newBest.empty() ? 0 : l.line) + l.medalHeight +
+               l.ruleGap * 1.5f + l.keysLine * sheet.keys.size() + l.pad;
+    return l;
+}
+
+sf::ConvexShape star(float radius) {
+    sf::ConvexShape shape(10);
+    for (std::size_t point = 0; point < 10; ++point) {
+        const float angle = -pi / 2 + point * pi / 5;
+        const float r = point % 2 == 0 ? radius : radius * 0.45f;
+        shape.setPoint(point, {radius + r * std::cos(angle), radius + r * std::sin(angle)});
+    }
+    return shape;
+}
+
+}  // namespace
+
+void resultCardView::keepBoard(sf::RenderWindow& window) {
+    const sf::Vector2u size = window.getSize();
+    board.create(size.x, size.y);
+    board.update(window);
+}
+
+void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
+    if (!fontTried) {
+        fontTried = true;
+        font.loadFromFile("font/Justus-Bold.ttf");
+    }
+    const sf::Vector2u pixels = window.getSize();
+    const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
+
+    layout l = measure(font, sheet, smallestSize);
+    for (unsigned size = largestSize; size > smallestSize; --size) {
+        const layout tried = measure(font, sheet, size);
+        if (tried.width <= w - 2 * edge && tried.height <= h - 2 * edge) {
+            l = tried;
+            break;
+        }
+    }
+    const float scale = std::min({1.f, (w - 2 * edge) / l.width, (h - 2 * edge) / l.height});
+
+    const sf::View kept = window.getView();
+    window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
+    window.clear(sf::Color::Black);
+
+    sf::Sprite picture(board);
+    window.draw(picture);
+    sf::RectangleShape dim({w, h});
+    dim.setFillColor(shade);
+    window.draw(dim);
+
+    sf::Transform place;
+    place.translate(std::round((w - l.width * scale) / 2), std::round((h - l.height * scale) / 2));
+    place.scale(scale, scale);
+    const sf::RenderStates states(place);
+
+    sf::RectangleShape panel({l.width, l.height});
+    panel.setFillColor(panelFill);
+    panel.setOutlineColor(panelEdge);
+    panel.setOutlineThickness(-2);
+    window.draw(panel, states);
+
+    // Every line is centred on the panel.
+    auto text = [&](const std::string& s, unsigned size, sf::Color colour, float y) {
+        sf::Text t(s, font, size);
+        t.setFillColor(colour);
+        t.setPosition(std::round((l.width - t.getLocalBounds().width) / 2 - t.getLocalBounds().left), std::round(y));
+        window.draw(t, states);
+    };
+
+    float y = l.pad;
+    text(sheet.title, l.titleSize, titleColour, y - l.titleSize * 0.1f);
+    y += l.titleHeight;
+    text(countsText(sheet), l.size, countsColour, y);
+    y += l.line;
+    if (!sheet.newBest.empty()) {
+        text(sheet.newBest, l.size, goldColour, y);
+        y += l.line;
+    }
+    if (sheet.hints.empty()) {
+        const float row = 3 * 2 * l.starRadius + 2 * l.starGap;
+        for (int s = 0; s < 3; ++s) {
+            sf::ConvexShape shape = star(l.starRadius);
+            const bool earned = s < sheet.stars;
+            shape.setFillColor(earned ? goldColour : emptyStarFill);
+            shape.setOutlineColor(earned ? goldColour : panelEdge);
+            shape.setOutlineThickness(1);
+            shape.setPosition(std::round((l.width - row) / 2 + s * (2 * l.starRadius + l.starGap)), y);
+            window.draw(shape, states);
+        }
+    } else {
+        text(sheet.hints, l.size, countsColour, y);
+    }
+    y += l.medalHeight + l.ruleGap;
+    sf::RectangleShape rule({l.width - 2 * l.pad, 1});
+    rule.setPosition(l.pad, std::round(y - l.ruleGap / 2));
+    rule.setFillColor(ruleColour);
+    window.draw(rule, states);
+    y += l.ruleGap / 2;
+    for (const std::string& k : sheet.keys) {
+        text(k, l.keysSize, keysColour, y);
+        y += l.keysLine;
+    }
+
+    window.setView(kept);
+}
