@@ -92,7 +92,8 @@ sleep 1
 done
 xdotool mousemove $((lx + width - 2)) $((ly + 2)) key Tab sleep 2
 import -window root -crop "${width}x${height}+$lx+$ly" +repage docs/images/strip.png
-xdotool key Escape
+# Tab again: the game remembers the strip, and the pictures after this one are taken without it.
+xdotool key Tab sleep 0.5 key Escape
 
 # The help card of a level with walls, blocks, striped ghosts and a gate: its rules.
 read -r bx by < <(window_at 640x480)
