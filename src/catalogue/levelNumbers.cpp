@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -33,12 +32,8 @@ bool readLine(const std::string& line, std::string& path, int& moves) {
 
 void levelNumbers::read(std::ostream& messages, bool keepSmaller) {
     lines.clear();
-    struct stat info;
-    const bool found = ::stat(file.c_str(), &info) == 0;
-    if (!found && errno == ENOENT) return;
-    // Only a plain file is read: a folder or a pipe under that name must not hang the game.
     std::ifstream in;
-    if (found && S_ISREG(info.st_mode)) in.open(file, std::ios::binary);
+    if (!openPlayerFile(file, in)) return;
     if (!in.is_open()) {
         messages << "Orlam: cannot read " << what << " \"" << file << "\"; " << whenUnread << std::endl;
         return;
@@ -90,11 +85,7 @@ void levelNumbers::remove(const std::string& levelPath) {
 void levelNumbers::write(std::ostream& messages, const std::string& consequence) const {
     std::string content;
     for (const auto& entry : lines) content += entry.first + " " + std::to_string(entry.second) + "\n";
-    // The folder may have been removed while the game runs; whatever stands there is left to
-    // the write to accept or refuse.
-    const std::size_t slash = file.rfind('/');
-    if (slash != std::string::npos) ::mkdir(file.substr(0, slash).c_str(), 0777);
-    if (!writeRecordFile(file, content))
+    if (!writePlayerFile(file, content))
         messages << "Orlam: cannot write " << what << " \"" << file << "\" (" << std::strerror(errno) << "); "
                  << consequence << std::endl;
 }

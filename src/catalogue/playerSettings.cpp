@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,12 +31,8 @@ bool plainName(const std::string& name) {
 
 void playerSettings::read(std::ostream& messages) {
     *this = playerSettings(file);
-    struct stat info;
-    const bool found = ::stat(file.c_str(), &info) == 0;
-    if (!found && errno == ENOENT) return;
-    // Only a plain file is read: a folder or a pipe under that name must not hang the game.
     std::ifstream in;
-    if (found && S_ISREG(info.st_mode)) in.open(file, std::ios::binary);
+    if (!openPlayerFile(file, in)) return;
     if (!in.is_open()) {
         messages << "Orlam: cannot read the settings \"" << file << "\"; the defaults are used" << std::endl;
         return;
@@ -68,9 +63,7 @@ void playerSettings::read(std::ostream& messages) {
 void playerSettings::write(std::ostream& messages) const {
     std::string content = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
     for (const std::string& line : unknownLines) content += line + "\n";
-    const std::size_t slash = file.rfind('/');
-    if (slash != std::string::npos) ::mkdir(file.substr(0, slash).c_str(), 0777);
-    if (!writeRecordFile(file, content))
+    if (!writePlayerFile(file, content))
         messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)
                  << "); the change lasts until the game ends" << std::endl;
 }

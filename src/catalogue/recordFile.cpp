@@ -100,3 +100,17 @@ bool writeRecordFile(const std::string& path, const std::string& content) {
     if (fd >= 0) written = (::close(fd) == 0) && written;
     return written;
 }
+
+bool openPlayerFile(const std::string& path, std::ifstream& in) {
+    struct stat info;
+    const bool found = ::stat(path.c_str(), &info) == 0;
+    if (!found && errno == ENOENT) return false;
+    if (found && S_ISREG(info.st_mode)) in.open(path, std::ios::binary);
+    return true;
+}
+
+bool writePlayerFile(const std::string& path, const std::string& content) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) ::mkdir(path.substr(0, slash).c_str(), 0777);
+    return writeRecordFile(path, content);
+}

@@ -1,5 +1,7 @@
 #include "play/resultCardView.h"
 
+#include "window/cardPanel.h"
+
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -11,14 +13,12 @@
 
 namespace {
 
-// The help card's colours, so both cards read as one family.
-const sf::Color shade(0, 0, 0, 150);
-const sf::Color panelFill(24, 28, 42, 238), panelEdge(118, 138, 190);
-const sf::Color titleColour(255, 255, 255), countsColour(228, 230, 238), goldColour(250, 204, 104),
-    emptyStarFill(52, 58, 82), keysColour(150, 154, 172), ruleColour(80, 92, 126);
-
-constexpr unsigned largestSize = 20, smallestSize = 11;
-constexpr float edge = 8;  // free window pixels kept around the panel
+using cardLook::goldColour;
+using cardLook::panelEdge;
+using cardLook::ruleColour;
+using cardLook::titleColour;
+const sf::Color &countsColour = cardLook::lightColour, &keysColour = cardLook::greyColour;
+const sf::Color emptyStarFill(52, 58, 82);
 constexpr float pi = 3.14159265f;
 
 std::string countsText(const resultSheet& sheet) {
@@ -88,36 +88,19 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
     const sf::Vector2u pixels = window.getSize();
     const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
 
-    layout l = measure(font, sheet, smallestSize);
-    for (unsigned size = largestSize; size > smallestSize; --size) {
+    const cardPlace place = placeCard({w, h}, [&](unsigned size) {
         const layout tried = measure(font, sheet, size);
-        if (tried.width <= w - 2 * edge && tried.height <= h - 2 * edge) {
-            l = tried;
-            break;
-        }
-    }
-    const float scale = std::min({1.f, (w - 2 * edge) / l.width, (h - 2 * edge) / l.height});
+        return sf::Vector2f(tried.width, tried.height);
+    });
+    const layout l = measure(font, sheet, place.size);
 
     const sf::View kept = window.getView();
     window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
     window.clear(sf::Color::Black);
-
     sf::Sprite picture(board);
     window.draw(picture);
-    sf::RectangleShape dim({w, h});
-    dim.setFillColor(shade);
-    window.draw(dim);
-
-    sf::Transform place;
-    place.translate(std::round((w - l.width * scale) / 2), std::round((h - l.height * scale) / 2));
-    place.scale(scale, scale);
-    const sf::RenderStates states(place);
-
-    sf::RectangleShape panel({l.width, l.height});
-    panel.setFillColor(panelFill);
-    panel.setOutlineColor(panelEdge);
-    panel.setOutlineThickness(-2);
-    window.draw(panel, states);
+    drawCardPanel(window, {w, h}, place, {l.width, l.height});
+    const sf::RenderStates states(place.transform);
 
     // Every line is centred on the panel.
     auto text = [&](const std::string& s, unsigned size, sf::Color colour, float y) {
