@@ -1,5 +1,7 @@
 #include "browser/progressView.h"
 
+#include "window/starShape.h"
+
 #include <cmath>
 
 namespace {
@@ -27,14 +29,8 @@ constexpr float lineMiddle = 22.f;
 
 }  // namespace
 
-progressView::progressView(const sf::Font& font) : packLine("", font, 16), levelLine("", font, 18) {
-    const float outer = 8.f, inner = 3.5f;
-    star.setPointCount(10);
-    for (std::size_t i = 0; i < 10; ++i) {
-        const float radius = i % 2 == 0 ? outer : inner;
-        const float angle = static_cast<float>(i) * 3.14159265f / 5.f - 3.14159265f / 2.f;
-        star.setPoint(i, sf::Vector2f(radius * std::cos(angle), radius * std::sin(angle)));
-    }
+progressView::progressView(const sf::Font& font)
+    : star(starShape(8.f, 3.5f)), packLine("", font, 16), levelLine("", font, 18) {
     hintRing.setRadius(6.f);
     hintRing.setOrigin(6.f, 6.f);
     hintRing.setFillColor(sf::Color::Transparent);

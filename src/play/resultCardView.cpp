@@ -1,6 +1,7 @@
 #include "play/resultCardView.h"
 
 #include "window/cardPanel.h"
+#include "window/starShape.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -19,7 +20,6 @@ using cardLook::ruleColour;
 using cardLook::titleColour;
 const sf::Color &countsColour = cardLook::lightColour, &keysColour = cardLook::greyColour;
 const sf::Color emptyStarFill(52, 58, 82);
-constexpr float pi = 3.14159265f;
 
 std::string countsText(const resultSheet& sheet) {
     std::string line;
@@ -60,16 +60,6 @@ layout measure(const sf::Font& font, const resultSheet& sheet, unsigned size) {
     l.height = l.pad + l.titleHeight + l.line + (sheet.newBest.empty() ? 0 : l.line) + l.medalHeight +
                l.ruleGap * 1.5f + l.keysLine * sheet.keys.size() + l.pad;
     return l;
-}
-
-sf::ConvexShape star(float radius) {
-    sf::ConvexShape shape(10);
-    for (std::size_t point = 0; point < 10; ++point) {
-        const float angle = -pi / 2 + point * pi / 5;
-        const float r = point % 2 == 0 ? radius : radius * 0.45f;
-        shape.setPoint(point, {radius + r * std::cos(angle), radius + r * std::sin(angle)});
-    }
-    return shape;
 }
 
 }  // namespace
@@ -122,7 +112,8 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
     if (sheet.hints.empty()) {
         const float row = 3 * 2 * l.starRadius + 2 * l.starGap;
         for (int s = 0; s < 3; ++s) {
-            sf::ConvexShape shape = star(l.starRadius);
+            sf::ConvexShape shape = starShape(l.starRadius, l.starRadius * 0.45f);
+            shape.setOrigin(-l.starRadius, -l.starRadius);  // placed by its corner, like the text
             const bool earned = s < sheet.stars;
             shape.setFillColor(earned ? goldColour : emptyStarFill);
             shape.setOutlineColor(earned ? goldColour : panelEdge);
