@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ gameRun::~gameRun() {
 void gameRun::start() {
     pid = fork();
     if (pid == 0) {
+        // A test that dies on its own must not leave its game's window behind for the next test.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(dir.c_str()) != 0) _exit(126);
         int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -65,8 +68,15 @@ void keepEvidence(const gameRun& game, xScreen& screen) {
     std::cerr << "screenshot and game output kept in " << keep << "\n";
 }
 
+namespace {
+// A game window can close between listing the screen's windows and asking about one of them;
+// Xlib's default handler would end the whole test for that. The call then just fails.
+int ignoreVanishedWindow(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
 xScreen::xScreen() : display(XOpenDisplay(nullptr)) {
     if (display == nullptr) throw std::runtime_error("no X display");
+    XSetErrorHandler(ignoreVanishedWindow);
 }
 
 xScreen::~xScreen() { XCloseDisplay(display); }

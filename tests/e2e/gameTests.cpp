@@ -10,6 +10,7 @@
 #include <csignal>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,7 @@ struct otherWindow {
                                      std::to_string(over.origin.x) + "+" + std::to_string(over.origin.y);
         pid = fork();
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             execlp("xlogo", "xlogo", "-title", "otherProgram", "-geometry", geometry.c_str(),
                    static_cast<char*>(nullptr));
             _exit(127);
