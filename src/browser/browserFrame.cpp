@@ -5,6 +5,7 @@
 
 #include "browser/browserProgress.h"
 #include "browser/explorer.h"
+#include "browser/lineHighlight.h"
 
 namespace {
 
@@ -158,8 +159,12 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
             frame.packProgress = packProgressLine(column);
             frame.progressAlpha = channel(a);
         }
+        const int hovered = lineUnderPointer(px, py, column.size());
+        const int highlighted =
+            stepKeyHighlight(state.keys, input.lineSteps, click, px, py, hovered, column.size());
         int y = 250;
-        for (const levelEntry& entry : column) {
+        for (std::size_t j = 0; j < column.size(); ++j) {
+            const levelEntry& entry = column[j];
             levelLineLook line;
             line.y = y;
             line.dimGrey = channel(a / 2);
@@ -170,9 +175,9 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
                 line.markGrey = channel(a);
             }
             if (state.progressShown) line.progress = entryMedal(entry);
-            if (isLineHovered(px, py, y)) {
+            if (static_cast<int>(j) == highlighted) {
                 hoverSnapshot(state, entry, frame);
-                if (click) {
+                if (click || input.enter) {
                     frame.outcome = browserOutcome::chosen;
                     frame.chosenPath = entry.path;
                     frame.packIndex = state.currentPack;

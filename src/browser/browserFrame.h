@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "browser/browserInput.h"
+#include "browser/lineHighlight.h"
 #include "catalogue/medal.h"
 
 // The rules of one browser frame: spring, pack row, level column, arrows, keys and the snapshot
@@ -33,6 +34,7 @@ struct browserState {
     float snapshotX = 320.f, snapshotY = 240.f;
     std::uint8_t leftArrowGrey = 255, rightArrowGrey = 255;  // arrow tints last only while set
     bool progressShown = false;  // the player's info strip preference, shared with the levels
+    keyHighlight keys;           // the level line Up and Down moved to, while they have the highlight
 };
 
 browserState startVisit(int packIndex, int packCount);
@@ -51,7 +53,7 @@ struct levelLineLook {
     bool marked = false;
     float markX = 0.f, markY = 0.f;
     std::uint8_t markGrey = 0;
-    std::uint8_t grey = 0;         // dimGrey, or the full grey when hovered
+    std::uint8_t grey = 0;         // dimGrey, or the full grey when highlighted
     medal progress = medal::none;  // drawn beside the name; none while progress is hidden
 };
 
@@ -81,7 +83,7 @@ struct browserFrame {
     bool progressToggled = false;  // Tab changed the preference this frame: write it
     bool progressShown = false;
     std::string packProgress;     // under the shown pack's name
-    std::string hoveredProgress;  // best and par of the level under the pointer, near its preview
+    std::string hoveredProgress;  // best and par of the highlighted level, near its preview
     std::uint8_t progressAlpha = 0;
 };
 

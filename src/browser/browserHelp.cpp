@@ -6,6 +6,8 @@ const helpSheet& browserHelp() {
                                   {"Click on a corner arrow", "previous or next pack"},
                                   {"Pointer on a level name", "its preview"},
                                   {"Click on a level name", "play that level"},
+                                  {"Up, Down arrow keys", "highlight a level name"},
+                                  {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab", "medals, best and par"},
                                   {"Key or click in a transition", "skips it"},

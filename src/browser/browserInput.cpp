@@ -14,6 +14,12 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
         if (help.take(event)) continue;
         button.see(event);
         if (isKeyPress(window, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
+        // What follows an Enter in the same frame would act after the choice: it is dropped.
+        if (!input.enter) {
+            if (isKeyPress(window, event, {sf::Keyboard::Up})) input.lineSteps.push_back(-1);
+            if (isKeyPress(window, event, {sf::Keyboard::Down})) input.lineSteps.push_back(+1);
+            if (isKeyPress(window, event, {sf::Keyboard::Enter})) input.enter = true;
+        }
         // The visit ends on the first of these; whatever is still queued is flushed by the next screen.
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
@@ -22,7 +28,7 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
         }
     }
     endHelpFrame(help, window);
-    input.buttonDown = button.down(window);
+    input.buttonDown = button.down();
     const sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;

@@ -3,6 +3,8 @@
 #include "window/helpCard.h"
 #include "window/leftButton.h"
 
+#include <vector>
+
 namespace sf {
 class RenderWindow;
 }
@@ -15,6 +17,8 @@ struct browserInput {
     bool leftKey = false;        // arrow keys, real-time state while the window has the focus
     bool rightKey = false;
     int progressKeyPresses = 0;  // Tab presses this frame: each shows or hides the progress marks
+    std::vector<int> lineSteps;  // Up (-1) and Down (+1) presses this frame, in order, up to an Enter
+    bool enter = false;          // Enter pressed this frame: play the highlighted level
     int windowWidth = 640, windowHeight = 480;
 };
 

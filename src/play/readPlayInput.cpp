@@ -44,7 +44,7 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& 
         }
     }
     endHelpFrame(help, window);
-    input.buttonDown = button.down(window);
+    input.buttonDown = button.down();
     sf::Vector2i pointer = sf::Mouse::getPosition(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;

@@ -10,8 +10,10 @@ void leftButton::see(const sf::Event& event) {
     }
 }
 
-bool leftButton::down(const sf::Window& window) {
-    held = held && window.hasFocus() && sf::Mouse::isButtonPressed(sf::Mouse::Left);
+bool leftButton::down() {
+    // The focus is not asked: a dialog or a notification that takes it in the middle of a drag
+    // must not drop the block the player still holds.
+    held = held && sf::Mouse::isButtonPressed(sf::Mouse::Left);
     const bool answer = held || pressedThisFrame;
     pressedThisFrame = false;
     return answer;

@@ -263,3 +263,32 @@ TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
     EXPECT_EQ(screen.pixel(window, 300, 100), sf::Color(200, 0, 0)) << "the Right reached the browser";
     quitFromBrowser();
 }
+
+TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld) {
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    screen.click(window, {100, 265});
+    shownWindow board = screen.waitFor("Orlam", {128, 64}, 10);
+    ASSERT_NE(board.id, 0u) << "no level window";
+    ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
+
+    const sf::Vector2i start = board.origin + sf::Vector2i(16, 16);
+    const sf::Vector2i midway = board.origin + sf::Vector2i(48, 16);
+    const sf::Vector2i target = board.origin + sf::Vector2i(80, 16);
+    ASSERT_EQ(xdotool("mousemove " + at(start) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + at(midway) +
+                      " sleep 0.3"),
+              0);
+    {
+        // A notification in the screen's corner, away from the board, that takes the focus.
+        shownWindow corner;
+        corner.size = {100, 100};
+        otherWindow other(corner, screen);
+        xdotool("sleep 0.3 mousemove " + at(target) + " sleep 0.5");
+        EXPECT_EQ(screen.pixel(board, 70, 16), sf::Color(0, 200, 0)) << "the block no longer follows the pointer";
+        EXPECT_EQ(board.id, screen.find("Orlam", {128, 64}).id) << "the level ended before the release";
+        xdotool("mouseup 1");
+    }
+    ASSERT_NE(browser().id, 0u) << "the release on the target did not solve the level";
+    EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
+    quitFromBrowser();
+}
