@@ -64,7 +64,7 @@ TEST(KeyHighlight, UpAndDownMoveOverTheLinesAPointerCanReachAndStopAtTheEnds) {
         {"Up from the pointer's last line", 4, 3, {-1, -1}, 1},
     };
     for (const auto& c : cases) {
-        const int px = 100, py = c.pointerLine >= 0 ? lineY(c.pointerLine) + 10 : 470;
+        const int px = c.pointerLine >= 0 ? 100 : 600, py = c.pointerLine >= 0 ? lineY(c.pointerLine) + 10 : 470;
         // Once a frame per key, and all in one frame: the same line.
         browserRun perFrame = restingRun({c.levels}), oneFrame = restingRun({c.levels});
         browserFrame frame;

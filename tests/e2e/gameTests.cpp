@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -264,6 +265,38 @@ TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
     quitFromBrowser();
 }
 
+namespace {
+
+// Another program's small window in the screen's corner, away from the game's, that takes the
+// keyboard's focus as a notification or a dialog would.
+struct focusThief {
+    pid_t pid = -1;
+    unsigned long id = 0;
+    explicit focusThief(xScreen& screen) {
+        pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            execlp("xlogo", "xlogo", "-title", "focusThief", "-geometry", "100x100+0+0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        waitUntil([&] { return (id = screen.find("focusThief").id) != 0; }, 10);
+        if (id != 0) xdotool("windowraise " + std::to_string(id) + " windowfocus " + std::to_string(id));
+    }
+    bool hasFocus() const {
+        FILE* pipe = popen("xdotool getwindowfocus", "r");
+        if (pipe == nullptr) return false;
+        unsigned long focused = 0;
+        const bool read = fscanf(pipe, "%lu", &focused) == 1;
+        pclose(pipe);
+        return read && id != 0 && focused == id;
+    }
+    ~focusThief() {
+        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    }
+};
+
+}  // namespace
+
 TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld) {
     shownWindow window = startOnFirstPack();
     ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
@@ -279,10 +312,9 @@ TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld
                       " sleep 0.3"),
               0);
     {
-        // A notification in the screen's corner, away from the board, that takes the focus.
-        shownWindow corner;
-        corner.size = {100, 100};
-        otherWindow other(corner, screen);
+        focusThief thief(screen);
+        // Not an ASSERT: the button must be let go whatever happens.
+        EXPECT_TRUE(waitUntil([&] { return thief.hasFocus(); }, 5)) << "the other window did not take the focus";
         xdotool("sleep 0.3 mousemove " + at(target) + " sleep 0.5");
         EXPECT_EQ(screen.pixel(board, 70, 16), sf::Color(0, 200, 0)) << "the block no longer follows the pointer";
         EXPECT_EQ(board.id, screen.find("Orlam", {128, 64}).id) << "the level ended before the release";
@@ -291,4 +323,29 @@ TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld
     ASSERT_NE(browser().id, 0u) << "the release on the target did not solve the level";
     EXPECT_EQ(readFile(dir + "/sav/terminatedLevel.sav"), "level/alpha/one\n");
     quitFromBrowser();
+}
+
+TEST_F(gameFixture, downDownAndEnterOpenTheSecondLevelOfThePack) {
+    // The second level of "alpha", made playable and of a size of its own.
+    writeFile(dir + "/level/alpha/twisted/level.xml",
+              "<plateau casex=\"5\" casey=\"3\"/><block><carre x=\"1\" y=\"1\"/></block>");
+    shownWindow window = startOnFirstPack();
+    ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
+    // The pointer rests away from the level names: the keys alone pick the level.
+    xdotool("mousemove " + at(window.origin + sf::Vector2i(600, 470)) + " sleep 0.3 key Down sleep 0.2 key Down " +
+            "sleep 0.3");
+    // Names are drawn in grey, the highlighted one in white.
+    auto whitePixels = [&](int top) {
+        const std::string bytes = screen.region(window, 35, top, 200, 30);
+        int white = 0;
+        for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+            white += static_cast<unsigned char>(bytes[i]) > 240 && static_cast<unsigned char>(bytes[i + 1]) > 240 &&
+                     static_cast<unsigned char>(bytes[i + 2]) > 240;
+        return white;
+    };
+    EXPECT_TRUE(waitUntil([&] { return whitePixels(280) > 50 && whitePixels(250) == 0; }, 5))
+        << "the second name is not the one highlighted";
+    xdotool("key Return");
+    EXPECT_NE(screen.waitFor("Orlam", {160, 96}, 10).id, 0u) << "the second level did not open";
+    leaveLevelAndQuit();
 }
