@@ -1,5 +1,6 @@
 #include "levelChecks.h"
 
+#include "boardChecks.h"
 #include "pictureFile.h"
 #include "sourceScan.h"
 #include "vocabulary.h"
@@ -93,6 +94,7 @@ public:
         if (scan.complete()) checkWords();
         if (!level) return done();
         checkTargets(*level);
+        checkBoardShape(*level);
         checkPictures(*level);
         checkSolution(*level);
         return done();
@@ -347,6 +349,31 @@ private:
                     "every target of " + blockName(b) +
                         " is covered at the start, some by the block itself: the player cannot see where it goes");
         }
+    }
+
+    // ---- the board ----
+
+    void checkBoardShape(const levelDescription& level) {
+        cellLevel cells;
+        try {
+            cells = snapToCells(level);
+        } catch (const std::string&) {
+            return;  // squares of another size: the search below says so
+        }
+        const boardFindings board = checkBoard(cells);
+        for (const sharedCell& s : board.sharedCells)
+            add(squareLine(s.block, s.square), severity::warning,
+                "square " + cellName({s.at.x, s.at.y}) + " of " + blockName(s.block) +
+                    " is on the same cell as its square on line " + std::to_string(squareLine(s.block, s.earlier)) +
+                    ": the player sees one square where the file has two");
+        if (!board.walked)
+            add(0, severity::warning,
+                "border not checked: a board of " + std::to_string(cells.casex) + " by " +
+                    std::to_string(cells.casey) + " cells is too large to walk every block over it");
+        for (const boardExit& e : board.exits)
+            add(blockLine(e.block), severity::warning,
+                blockName(e.block) + " can leave the board: the border has a gap at " +
+                    cellName({e.gap.x, e.gap.y}) + ", where only other blocks can stop it");
     }
 
     // ---- pictures ----
