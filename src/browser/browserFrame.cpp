@@ -160,8 +160,7 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
             frame.progressAlpha = channel(a);
         }
         const int hovered = lineUnderPointer(px, py, column.size());
-        const int highlighted =
-            stepKeyHighlight(state.keys, input.lineSteps, click, px, py, hovered, column.size());
+        const int highlighted = stepKeyHighlight(state.keys, input.lineSteps, click, px, py, hovered, column.size());
         int y = 250;
         for (std::size_t j = 0; j < column.size(); ++j) {
             const levelEntry& entry = column[j];

@@ -36,10 +36,8 @@ int stepKeyHighlight(keyHighlight& keys, const std::vector<int>& steps, bool cli
     if (!steps.empty() && !click && last >= 0) {
         int line = keys.line >= 0 ? keys.line : hovered;
         for (const int step : steps) {
-            if (line < 0)
-                line = step > 0 ? 0 : last;
-            else
-                line = std::clamp(line + step, 0, last);
+            if (line < 0) line = step > 0 ? 0 : last;
+            else line = std::clamp(line + step, 0, last);
         }
         keys.line = line;
         keys.pointerX = px;

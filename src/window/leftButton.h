@@ -10,8 +10,8 @@
 // A button already down when the window opened is not a press.
 class leftButton {
 public:
-    void see(const sf::Event& event);     // every event the frame takes from the window
-    bool down();                          // once a frame, after its events
+    void see(const sf::Event& event);  // every event the frame takes from the window
+    bool down();                       // once a frame, after its events
 
 private:
     bool held = false;

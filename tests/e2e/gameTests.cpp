@@ -308,9 +308,9 @@ TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld
     const sf::Vector2i start = board.origin + sf::Vector2i(16, 16);
     const sf::Vector2i midway = board.origin + sf::Vector2i(48, 16);
     const sf::Vector2i target = board.origin + sf::Vector2i(80, 16);
-    ASSERT_EQ(xdotool("mousemove " + at(start) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + at(midway) +
-                      " sleep 0.3"),
-              0);
+    ASSERT_EQ(
+        xdotool("mousemove " + at(start) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + at(midway) + " sleep 0.3"),
+        0);
     {
         focusThief thief(screen);
         // Not an ASSERT: the button must be let go whatever happens.

@@ -87,22 +87,19 @@ TEST(borderGaps, blocksThatCanLeaveTheBoardAndThoseThatCannot) {
         {"closed border", {"#####", "#a..#", "#...#", "#####"}, {}, {}},
         {"gap in the right side", {"#####", "#a..#", "#....", "#####"}, {}, {{'a', 4, 2}}},
         {"the nearest of two gaps", {"##.##", "#...#", "#..a.", "#####"}, {}, {{'a', 4, 2}}},
-        {"gap reached round an inner wall",
-         {"#######", "#a#...#", "#.#.#.#", "#...#..", "#######"},
-         {},
-         {{'a', 6, 3}}},
+        {"gap reached round an inner wall", {"#######", "#a#...#", "#.#.#.#", "#...#..", "#######"}, {}, {{'a', 6, 3}}},
         {"a horizontal block passes a gap above it", {"##.##", "#.a.#", "#####"}, {{'a', horizontal}}, {}},
         {"a horizontal block leaves by its row", {"#####", "#.a..", "#####"}, {{'a', horizontal}}, {{'a', 4, 1}}},
         {"a vertical block leaves upward", {"##.##", "#.a.#", "#####"}, {{'a', vertical}}, {{'a', 2, 0}}},
         {"a domino too wide for the gap", {"##.##", "#.aa#", "#...#", "#####"}, {}, {}},
         {"a gate of the block's own group", {"##1##", "#.a.#", "#####"}, {{'a', ghost}}, {{'a', 2, 0}}},
         {"a gate of another group", {"##2##", "#.a.#", "#####"}, {{'a', ghost}}, {}},
-        {"a closed room inside, the gap outside it",
-         {"#######", "#a#...#", "###.b..", "#######"},
-         {},
-         {{'b', 6, 2}}},
+        {"a closed room inside, the gap outside it", {"#######", "#a#...#", "###.b..", "#######"}, {}, {{'b', 6, 2}}},
         {"a block already in the gap", {"#####", "#...a", "#####"}, {}, {{'a', 4, 1}}},
-        {"another movable block in the gap does not close it", {"#####", "#a.bb", "#####"}, {}, {{'a', 4, 1}, {'b', 4, 1}}},
+        {"another movable block in the gap does not close it",
+         {"#####", "#a.bb", "#####"},
+         {},
+         {{'a', 4, 1}, {'b', 4, 1}}},
     };
     for (const auto& c : cases) {
         const drawnBoard board = draw(c.rows, c.kinds);
@@ -179,8 +176,8 @@ TEST(boardFindings, areToldAtTheLinesOfTheirBlockAndSquare) {
         "\t<carre x=\"0\" y=\"2\"/><carre x=\"1\" y=\"2\"/><carre x=\"2\" y=\"2\"/><carre x=\"3\" y=\"2\"/>"
         "<carre x=\"4\" y=\"2\"/>\n"
         "</block>\n"
-        "<block>\n"                   // line 9
-        "\t<carre x=\"1\" y=\"1\"/>\n"  // line 10
+        "<block>\n"                       // line 9
+        "\t<carre x=\"1\" y=\"1\"/>\n"    // line 10
         "\t<carre x=\"1.2\" y=\"1\"/>\n"  // line 11: snaps onto the square above
         "</block>\n");
     for (const char* picture : {"/background.png", "/foreground.png"}) {

@@ -81,9 +81,8 @@ bool findExit(const cellLevel& level, const cellBlock& block, const wallGrid& wa
 }
 
 bool hasBorder(const cellLevel& level) {
-    const long long rim = level.casex == 1 || level.casey == 1
-                              ? static_cast<long long>(level.casex) * level.casey
-                              : 2LL * (level.casex + level.casey) - 4;
+    const long long rim = level.casex == 1 || level.casey == 1 ? static_cast<long long>(level.casex) * level.casey
+                                                               : 2LL * (level.casex + level.casey) - 4;
     std::vector<std::pair<int, int>> walled;
     for (const cellBlock& b : level.blocks) {
         if (b.movable) continue;
@@ -104,8 +103,10 @@ boardFindings checkBoard(const cellLevel& level) {
         std::map<std::pair<int, int>, int> firstSquare;
         const std::vector<cell>& squares = level.blocks[b].squares;
         for (std::size_t s = 0; s < squares.size(); ++s) {
-            const auto [place, fresh] = firstSquare.emplace(std::make_pair(squares[s].x, squares[s].y), static_cast<int>(s));
-            if (!fresh) found.sharedCells.push_back({static_cast<int>(b), static_cast<int>(s), place->second, squares[s]});
+            const auto [place, fresh] =
+                firstSquare.emplace(std::make_pair(squares[s].x, squares[s].y), static_cast<int>(s));
+            if (!fresh)
+                found.sharedCells.push_back({static_cast<int>(b), static_cast<int>(s), place->second, squares[s]});
         }
     }
 

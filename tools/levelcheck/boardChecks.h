@@ -25,10 +25,10 @@ struct sharedCell {
 };
 
 struct boardFindings {
-    std::vector<boardExit> exits;  // in block order
+    std::vector<boardExit> exits;         // in block order
     std::vector<sharedCell> sharedCells;  // in block and square order
-    bool bordered = false;  // fixed squares stand on at least half the cells of the board's rim
-    bool walked = true;     // false when the board was too large to walk the blocks over it
+    bool bordered = false;                // fixed squares stand on at least half the cells of the board's rim
+    bool walked = true;                   // false when the board was too large to walk the blocks over it
 };
 
 boardFindings checkBoard(const cellLevel& level);

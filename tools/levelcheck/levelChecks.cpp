@@ -368,12 +368,12 @@ private:
                     ": the player sees one square where the file has two");
         if (!board.walked)
             add(0, severity::warning,
-                "border not checked: a board of " + std::to_string(cells.casex) + " by " +
-                    std::to_string(cells.casey) + " cells is too large to walk every block over it");
+                "border not checked: a board of " + std::to_string(cells.casex) + " by " + std::to_string(cells.casey) +
+                    " cells is too large to walk every block over it");
         for (const boardExit& e : board.exits)
             add(blockLine(e.block), severity::warning,
-                blockName(e.block) + " can leave the board: the border has a gap at " +
-                    cellName({e.gap.x, e.gap.y}) + ", where only other blocks can stop it");
+                blockName(e.block) + " can leave the board: the border has a gap at " + cellName({e.gap.x, e.gap.y}) +
+                    ", where only other blocks can stop it");
     }
 
     // ---- pictures ----
