@@ -10,7 +10,7 @@ struct boardMarks {
     bool cursor = false;
     int cursorX = 0, cursorY = 0;  // the cursor's top-left corner
     int cursorWidth = 0, cursorHeight = 0;
-    bool cursorHolds = false;         // the keyboard holds the block under the cursor
+    bool cursorHolds = false;       // the keyboard holds the block under the cursor
     const block* hinted = nullptr;  // the block a hint slides, if any
 };
 
