@@ -2,6 +2,7 @@
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -31,8 +32,11 @@ frameOutcome niveau::frame(const playInput& input) {
     const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
     const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
     if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
-    // The key or click that stops the solution being played does nothing else.
-    const bool stopped = session.stopSolving(input.keyPressed || mouseClicked);
+    // The key or click that stops the solution being played does nothing else. Shift+H itself
+    // does not stop it: held a little long, its repeats would.
+    const bool onlySolve = !input.keys.empty() && std::all_of(input.keys.begin(), input.keys.end(),
+                                                              [](playKey key) { return key == playKey::solve; });
+    const bool stopped = session.stopSolving((input.keyPressed && !onlySolve) || mouseClicked);
     const std::vector<playKey> noKeys;
     const std::vector<playKey>& keys = stopped ? noKeys : input.keys;
     if (std::optional<blockPlaces> places = session.onFrame(keys, dragging, board())) putBlocks(blocks, *places);

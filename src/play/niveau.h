@@ -72,7 +72,7 @@ public:
     // The board as the session reads it.
     boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
     // The keyboard's cursor and held block; the cursor shows from the first cursor key of the visit.
-    const keyboardHand& keys() const { return hand; }
+    const keyboardHand& keyboard() const { return hand; }
     // The marks drawn over the blocks this frame: the keyboard's cursor once shown, the block a
     // hint slides. None at all for a player who never presses their keys.
     boardMarks marks() const;

@@ -37,7 +37,7 @@ void settle(niveau& level, int frames = 6) {
     for (int i = 0; i < frames && !level.won; ++i) keys(level, {});
 }
 
-spot cursorAt(const niveau& level) { return {level.keys().column(), level.keys().row()}; }
+spot cursorAt(const niveau& level) { return {level.keyboard().column(), level.keyboard().row()}; }
 
 }  // namespace
 
@@ -224,6 +224,9 @@ struct twoTargets {
 TEST(solution, shiftHPlaysAShortestSolutionToTheWinMarkingEachBlockItSlides) {
     twoTargets t;
     keys(t.l.level, {playKey::solve});
+    t.playUntil([&] { return t.l.level.session.moves() == 1; });
+    keys(t.l.level, {playKey::solve});  // a repeat of the held keys goes on with the solution
+    EXPECT_TRUE(t.l.level.session.solving());
     std::vector<const block*> marked;
     t.playUntil([&] {
         const block* hinted = t.l.level.marks().hinted;
