@@ -2,6 +2,7 @@
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -31,15 +32,28 @@ frameOutcome niveau::frame(const playInput& input) {
     const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
     const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
     if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
-    if (std::optional<blockPlaces> places = session.onFrame(input.keys, dragging, board())) putBlocks(blocks, *places);
+    // The key or click that stops the solution being played does nothing else. Shift+H itself
+    // does not stop it: held a little long, its repeats would.
+    const bool onlySolve = !input.keys.empty() && std::all_of(input.keys.begin(), input.keys.end(),
+                                                              [](playKey key) { return key == playKey::solve; });
+    const bool stopped = session.stopSolving((input.keyPressed && !onlySolve) || mouseClicked);
+    const std::vector<playKey> noKeys;
+    const std::vector<playKey>& keys = stopped ? noKeys : input.keys;
+    if (std::optional<blockPlaces> places = session.onFrame(keys, dragging, board())) putBlocks(blocks, *places);
     const hintOrder hint = session.hintTurn(dragging, board());
     if (hint.what != hintOrder::kind::none) {
         result.won = hintFrame(hint);
         return result;
     }
 
+    // A block the keyboard holds is the keyboard's until it lets go: the mouse has no say over it.
+    if (hand.holding()) {
+        result.won = keyFrame(keys);
+        return result;
+    }
     if (!dragging) {
-        if (mouseClicked) pick(mx, my);
+        if (mouseClicked && !stopped) pick(mx, my);
+        if (!dragging) result.won = keyFrame(keys);
     } else if (!mouseDown) {
         result.won = release();
     } else if (drag(mx, my)) {
@@ -74,6 +88,37 @@ void niveau::take(block& b) {
 bool niveau::hintFrame(const hintOrder& order) {
     if (order.what == hintOrder::kind::press) take(*std::next(blocks.begin(), order.block));
     return drag(order.towardX, order.towardY) && release();
+}
+
+// The keyboard's hand: the cursor keys move the cursor, or walk the block taken at it one cell at
+// a time toward a point, as a hint's hand carries its block; Space or Enter takes the block under
+// the cursor by the rule of a press there, and lets it go.
+bool niveau::keyFrame(const std::vector<playKey>& keys) {
+    for (playKey key : keys) {
+        if (std::optional<keyboardHand::point> way = cursorWay(key)) {
+            if (hand.holding()) hand.wantStep(way->x, way->y);
+            else hand.moveCursor(way->x, way->y, board());
+        } else if (key == playKey::takeOrLetGo) {
+            if (hand.holding()) {
+                hand.wantRelease();
+            } else if (hand.cursorShown()) {
+                const keyboardHand::point at = hand.pressPoint(board());
+                pick(at.x, at.y);
+                if (dragging) hand.took({selectedBlock->carres.front().x, selectedBlock->carres.front().y}, board());
+            }
+        }
+    }
+    if (!hand.holding()) return false;
+    if (std::optional<keyboardHand::point> target = hand.stepTarget({anchorX, anchorY}, board())) {
+        const keyboardHand::point before{anchorX, anchorY};
+        drag(target->x, target->y);
+        hand.dragged(before, {anchorX, anchorY});
+    }
+    if (!hand.releaseNow()) return false;
+    const bool solved = release();
+    const carre& first = selectedBlock->carres.front();
+    hand.released({first.x, first.y}, board());
+    return solved;
 }
 
 bool niveau::drag(int mx, int my) {

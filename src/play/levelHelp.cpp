@@ -9,10 +9,12 @@ namespace {
 const std::vector<helpSheet::row>& levelKeys() {
     static const std::vector<helpSheet::row> rows{{"Press on a block, drag", "it follows and pushes"},
                                                   {"Release", "blocks snap to the grid"},
+                                                  {"Arrow keys", "move the cursor, or the held block"},
+                                                  {"Space, Enter", "take or let go at the cursor"},
                                                   {"Backspace, Ctrl+Z", "undo"},
                                                   {"Ctrl+Y, Ctrl+Shift+Z", "redo"},
                                                   {"R", "restart the level"},
-                                                  {"H", "hint: the best next move"},
+                                                  {"H, Shift+H", "hint: the best move, or all of them"},
                                                   {"Tab", "moves, par and best"},
                                                   {"Escape, close window", "back to the browser"},
                                                   {"Key or click in a transition", "skips it"},

@@ -31,7 +31,12 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 
 void niveau::step(sf::RenderWindow& window) {
     const playInput input = readPlayInput(window, button, help);
-    if (help.holdsFrame()) return;  // the help card's frame: the level stands still under it
+    if (help.holdsFrame()) {
+        // The help card's frame: the level stands still under it. F1 is a key like any other for
+        // the solution being played: it stops it.
+        session.stopSolving(input.keyPressed);
+        return;
+    }
     if (update(input, std::cout).won) flushEvent(window);
 }
 
@@ -42,6 +47,23 @@ frameOutcome niveau::update(const playInput& input, std::ostream& out) {
     if (result.won) won = true;
     if (escaped || won) session.leave();
     return result;
+}
+
+boardMarks niveau::marks() const {
+    boardMarks marks;
+    if (hand.cursorShown()) {
+        squarePlace held;
+        if (hand.holding()) held = {selectedBlock->carres.front().x, selectedBlock->carres.front().y};
+        const keyboardHand::point corner = hand.cursorCorner(held, board());
+        marks.cursor = true;
+        marks.cursorX = corner.x;
+        marks.cursorY = corner.y;
+        marks.cursorWidth = sizex;
+        marks.cursorHeight = sizey;
+        marks.cursorHolds = hand.holding();
+    }
+    if (dragging && session.hintSliding()) marks.hinted = selectedBlock;
+    return marks;
 }
 
 bool niveau::tryMovement(block& b, int dx, int dy) {
@@ -67,6 +89,7 @@ void niveau::draw(sf::RenderWindow& window) {
     }
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
+    markPainter.draw(window, marks());
     if (session.strip().visible()) painter.draw(window, session.stripLines());
     if (help.shown()) helpView.draw(window, levelHelp(blockKindsOf(blocks)));
     displayFrame(window);

@@ -4,7 +4,9 @@
 #include "level/effectContainer.h"
 #include "play/blockPusher.h"
 #include "play/boardView.h"
+#include "play/boardMarks.h"
 #include "play/frameOutcome.h"
+#include "play/keyboardHand.h"
 #include "play/playInput.h"
 #include "play/playSession.h"
 #include "play/stripPainter.h"
@@ -69,6 +71,11 @@ public:
     playSession session;
     // The board as the session reads it.
     boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
+    // The keyboard's cursor and held block; the cursor shows from the first cursor key of the visit.
+    const keyboardHand& keyboard() const { return hand; }
+    // The marks drawn over the blocks this frame: the keyboard's cursor once shown, the block a
+    // hint slides. None at all for a player who never presses their keys.
+    boardMarks marks() const;
 
 private:
     // The frame rules (frameRules.cpp).
@@ -80,7 +87,11 @@ private:
     bool drag(int mx, int my);
     bool release();                          // snaps every block; answers whether the level is solved
     bool hintFrame(const hintOrder& order);  // a frame of a hint's hand; answers whether it won
+    // A frame of the keyboard's hand with the frame's keys; answers whether it won.
+    bool keyFrame(const std::vector<playKey>& keys);
     stripPainter painter;
+    keyboardHand hand;
+    marksPainter markPainter;
 
     blockPusher pusher;
     leftButton button;                               // the presses this level's window received

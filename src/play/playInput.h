@@ -11,4 +11,5 @@ struct playInput {
     int mouseX = 0, mouseY = 0;  // window pixels
     int windowWidth = 0, windowHeight = 0;
     std::vector<playKey> keys;  // the additions' keys pressed this frame, in order
+    bool keyPressed = false;    // some key other than a modifier was pressed this frame, bound or not
 };

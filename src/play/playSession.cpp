@@ -6,6 +6,7 @@
 namespace {
 
 const char* const newBest = "Best!";
+const int solutionPause = 5;  // frames between two hints of Shift+H
 
 }  // namespace
 
@@ -21,6 +22,17 @@ bool playSession::onDragStep(squarePlace before, squarePlace after) {
 void playSession::leave() { hints->close(); }
 
 bool playSession::hintUnderWay() const { return hints->waiting() || hints->sliding(); }
+
+bool playSession::hintSliding() const { return hints->sliding(); }
+
+bool playSession::stopSolving(bool keyOrClick) {
+    if (!playingSolution || !keyOrClick) return false;
+    // A slide under way ends where it goes: a block is never dropped between two cells.
+    playingSolution = false;
+    pauseLeft = 0;
+    hints->drop();
+    return true;
+}
 
 const levelHints& playSession::search() const { return hints->search(); }
 
@@ -59,7 +71,12 @@ std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys
             restart(*now);
             break;
         case playKey::hint: hints->want(); break;
-        case playKey::infoStrip: break;
+        case playKey::solve:
+            playingSolution = true;
+            pauseLeft = 0;
+            hints->want();
+            break;
+        default: break;  // the strip's key was read above; the keyboard's hand is the frame rules'
         }
     }
     return now;
@@ -80,6 +97,13 @@ void playSession::restart(blockPlaces& now) {
 
 hintOrder playSession::hintTurn(bool holding, const boardView& board) {
     if (hints->sliding()) return hints->slide();
+    if (playingSolution && !holding && !hints->waiting()) {
+        if (pauseLeft > 0) {
+            --pauseLeft;
+            return {};
+        }
+        hints->want();
+    }
     if (holding || !hints->waiting()) return {};
     std::string message;
     bool given = false;
@@ -93,6 +117,8 @@ hintOrder playSession::hintTurn(bool holding, const boardView& board) {
         usedHint = true;
         if (info.message() == hintPlayer::thinking) info.say("", false);
     }
+    // No solution from here, or none to look for: the solution being played ends with its message.
+    if (order.what == hintOrder::kind::none && message != hintPlayer::thinking) playingSolution = false;
     return order;
 }
 
@@ -105,6 +131,7 @@ void playSession::onPress(const boardView& board) {
 }
 
 void playSession::onRelease(const boardView& board, bool solved) {
+    const bool hintSlide = hints->sliding();
     blockPlaces after = placesOf(board.blocks);
     // A drag out and back leaves every block where it stood, yet its cells count.
     const bool changed = after != atPress;
@@ -117,6 +144,11 @@ void playSession::onRelease(const boardView& board, bool solved) {
         history.record(std::move(step));
     }
     hints->released(board, changed);
+    // A hint that moved nothing (the game and the search disagree) would be given again forever.
+    if (hintSlide && playingSolution) {
+        if (changed) pauseLeft = solutionPause;
+        else playingSolution = false;
+    }
     if (solved && !usedHint && (!best || history.moves() < *best)) {
         best = history.moves();
         info.say(newBest, false);

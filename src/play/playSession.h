@@ -34,6 +34,9 @@ public:
     // Once a frame, first, with the frame's keys. Undo, redo and restart wait until no block is
     // held; the answer is where every block must now stand when they moved some.
     std::optional<blockPlaces> onFrame(const std::vector<playKey>& keys, bool holding, const boardView& board);
+    // Before onFrame: a key or a click (keyOrClick) stops the solution Shift+H plays; answers
+    // whether it did, and then that key or click does nothing else.
+    bool stopSolving(bool keyOrClick);
     // Then: what a hint does this frame (see hintOrder).
     hintOrder hintTurn(bool holding, const boardView& board);
     // After a frame's drag, with the held block's first square before and after it: counts the
@@ -51,6 +54,8 @@ public:
     int moves() const { return history.moves(); }
     bool hintUsed() const { return usedHint; }  // a win of this visit sets no best
     bool hintUnderWay() const;
+    bool hintSliding() const;  // a hint's hand holds the block being slid
+    bool solving() const { return playingSolution; }
     const levelHints& search() const;
     const infoStrip& strip() const { return info; }
     // The player's choice of showing the strip, remembered from one visit to the next.
@@ -73,4 +78,8 @@ private:
     int dragMoves = 0;    // cells the held block went through since
     int cellWidth = 32, cellHeight = 32;
     bool usedHint = false;
+
+    // Shift+H: hint after hint, each after a short pause so that the eye can follow the blocks.
+    bool playingSolution = false;
+    int pauseLeft = 0;
 };

@@ -17,13 +17,24 @@ std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& even
         playKey action;
     };
     static const binding bindings[] = {
-        {{key::BackSpace}, playKey::undo},     {{key::Z, true}, playKey::undo}, {{key::Y, true}, playKey::redo},
-        {{key::Z, true, true}, playKey::redo}, {{key::R}, playKey::restart},    {{key::H}, playKey::hint},
-        {{key::Tab}, playKey::infoStrip},
+        {{key::BackSpace}, playKey::undo},    {{key::Z, true}, playKey::undo},
+        {{key::Y, true}, playKey::redo},      {{key::Z, true, true}, playKey::redo},
+        {{key::R}, playKey::restart},         {{key::H}, playKey::hint},
+        {{key::Tab}, playKey::infoStrip},     {{key::Left}, playKey::cursorLeft},
+        {{key::Right}, playKey::cursorRight}, {{key::Up}, playKey::cursorUp},
+        {{key::Down}, playKey::cursorDown},   {{key::Space}, playKey::takeOrLetGo},
+        {{key::Enter}, playKey::takeOrLetGo}, {{key::H, false, true}, playKey::solve},
     };
     for (const binding& b : bindings)
         if (isKeyPress(window, event, b.chord)) return b.action;
     return std::nullopt;
+}
+
+// Shift, Control, Alt and the system keys only ever come with another key.
+bool isModifier(sf::Keyboard::Key code) {
+    using key = sf::Keyboard;
+    return code == key::LShift || code == key::RShift || code == key::LControl || code == key::RControl ||
+           code == key::LAlt || code == key::RAlt || code == key::LSystem || code == key::RSystem;
 }
 
 }  // namespace
@@ -33,6 +44,8 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& 
     sf::Event event;
     help.beginFrame();
     while (window.pollEvent(event)) {
+        if (event.type == sf::Event::KeyPressed && window.hasFocus() && !isModifier(event.key.code))
+            input.keyPressed = true;
         if (help.take(event)) continue;
         button.see(event);
         if (std::optional<playKey> key = playKeyOf(window, event)) input.keys.push_back(*key);
