@@ -11,6 +11,7 @@
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
+#include "window/redrawGate.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
@@ -31,6 +32,8 @@ public:
     bool tryMovement(block& b, int dx, int dy);
     bool isGood();
     void draw(sf::RenderWindow& window);
+    // draw(), unless the window already shows this frame's picture (redrawGate).
+    void drawChanged(sf::RenderWindow& window);
 
     void displayPredefinedEffect(sf::RenderWindow& window, int number);
     void displayNoPredefinedEffect(sf::RenderWindow& window, std::string name);
@@ -90,4 +93,7 @@ private:
     // F1's card, and the input it keeps from the level.
     helpCard help;
     helpCardView helpView;
+
+    redrawGate redraw;
+    std::string pictureNow();  // everything draw() would show, as redrawGate compares it
 };
