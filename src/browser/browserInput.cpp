@@ -28,8 +28,10 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
     const sf::Vector2i pointer = gameScreen::pointer(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;
-    input.leftKey = keyDown(window, sf::Keyboard::Left);
-    input.rightKey = keyDown(window, sf::Keyboard::Right);
+    // Asked once: every question to the window system is a round trip, 30 times a second.
+    const bool focused = window.hasFocus();
+    input.leftKey = focused && sf::Keyboard::isKeyPressed(sf::Keyboard::Left);
+    input.rightKey = focused && sf::Keyboard::isKeyPressed(sf::Keyboard::Right);
     const sf::Vector2u size = gameScreen::logicalSize(window);
     input.windowWidth = static_cast<int>(size.x);
     input.windowHeight = static_cast<int>(size.y);

@@ -10,7 +10,7 @@
 // a change the description misses cannot stay on the screen for long.
 class redrawGate {
 public:
-    static constexpr int refreshFrames = 60;  // two seconds at the game's pace
+    static constexpr int refreshFrames = 150;  // five seconds at the game's pace
 
     bool shouldDraw(const std::string& picture, bool disturbed);
 
