@@ -8,6 +8,8 @@ const helpSheet& browserHelp() {
                                   {"Click on a level name", "play that level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab", "medals, best and par"},
+                                  {"F11", "fullscreen on or off"},
+                                  {"Ctrl+Plus, Minus, 0", "zoom: larger, smaller, 1x"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};
     return sheet;
