@@ -10,6 +10,8 @@ const helpSheet& browserHelp() {
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab", "medals, best and par"},
+                                  {"F11", "fullscreen on or off"},
+                                  {"Ctrl+Plus, Minus, 0", "zoom: larger, smaller, 1x"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};
     return sheet;

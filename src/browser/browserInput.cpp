@@ -1,16 +1,18 @@
 #include "browser/browserInput.h"
 
+#include "window/gameScreen.h"
 #include "window/keyPress.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
     browserInput input;
     sf::Event event;
     help.beginFrame();
+    gameScreen::fit(window);
     while (window.pollEvent(event)) {
+        if (gameScreen::take(window, event)) continue;
         if (help.take(event)) continue;
         button.see(event);
         if (isKeyPress(window, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
@@ -29,13 +31,16 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
     }
     endHelpFrame(help, window);
     input.buttonDown = button.down();
-    const sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    const sf::Vector2i pointer = gameScreen::pointer(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;
-    input.leftKey = keyDown(window, sf::Keyboard::Left);
-    input.rightKey = keyDown(window, sf::Keyboard::Right);
-    input.windowWidth = static_cast<int>(window.getSize().x);
-    input.windowHeight = static_cast<int>(window.getSize().y);
+    // Asked once: every question to the window system is a round trip, 30 times a second.
+    const bool focused = window.hasFocus();
+    input.leftKey = focused && sf::Keyboard::isKeyPressed(sf::Keyboard::Left);
+    input.rightKey = focused && sf::Keyboard::isKeyPressed(sf::Keyboard::Right);
+    const sf::Vector2u size = gameScreen::logicalSize(window);
+    input.windowWidth = static_cast<int>(size.x);
+    input.windowHeight = static_cast<int>(size.y);
     return input;
 }
 

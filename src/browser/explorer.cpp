@@ -3,6 +3,7 @@
 #include "browser/browserFrame.h"
 #include "browser/browserHelp.h"
 #include "browser/browserInput.h"
+#include "browser/browserPicture.h"
 #include "browser/browserProgress.h"
 #include "browser/browserScreen.h"
 #include "catalogue/bestMoves.h"
@@ -10,6 +11,8 @@
 #include "catalogue/playerSettings.h"
 #include "window/flushEvent.h"
 #include "window/frameClock.h"
+#include "window/gameScreen.h"
+#include "window/redrawGate.h"
 #include "window/framePacer.h"
 
 #include <iostream>
@@ -42,6 +45,7 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     helpCard help;
     helpCardView helpView;
     framePacer pacer;
+    redrawGate gate;
     for (;;) {
         browserInput input = readBrowserInput(window, button, help);
         if (help.holdsFrame()) input = inputUnderHelpCard(input);
@@ -55,9 +59,13 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
             if (frame.outcome == browserOutcome::chosen) path = frame.chosenPath;
             return frame.outcome == browserOutcome::chosen;
         }
-        screen.draw(window, frame);
-        if (help.shown()) helpView.draw(window, browserHelp());
-        displayFrame(window);
+        if (gate.shouldDraw(browserPicture(frame, help.shown()), gameScreen::pictureDisturbed())) {
+            screen.draw(window, frame);
+            if (help.shown()) helpView.draw(window, browserHelp());
+            displayFrame(window);
+        } else {
+            keepFrame();
+        }
         pacer.pace();
     }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -27,10 +28,26 @@ bool plainName(const std::string& name) {
     return true;
 }
 
+// A zoom in whole percent, from 100 to 1000, in plain digits.
+bool readZoom(const std::string& word, int& percent) {
+    if (word.empty() || word.size() > 4) return false;
+    for (char c : word)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    const int value = std::stoi(word);
+    if (value < 100 || value > 1000) return false;
+    percent = value;
+    return true;
+}
+
 }  // namespace
 
 void playerSettings::read(std::ostream& messages) {
     *this = playerSettings(file);
+    // Whatever the read finds, this copy has changed nothing yet.
+    struct setAsRead {
+        playerSettings& settings;
+        ~setAsRead() { settings.asRead = settings.current(); }
+    } atEnd{*this};
     std::ifstream in;
     if (!openPlayerFile(file, in)) return;
     if (!in.is_open()) {
@@ -46,10 +63,16 @@ void playerSettings::read(std::ostream& messages) {
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (name == "infoStrip") {
-            if (!readSwitch(value, infoStrip))
+        if (name == "infoStrip" || name == "fullscreen") {
+            if (!readSwitch(value, name == "infoStrip" ? infoStrip : fullscreen))
                 messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
                          << std::endl;
+        } else if (name == "zoom") {
+            if (!readZoom(value, zoomPercent)) {
+                unreadZooms.push_back(line);
+                messages << "Orlam: line " << number << " of \"" << file
+                         << "\" names a zoom this game cannot show and was ignored" << std::endl;
+            }
         } else if (!plainName(name)) {
             messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored" << std::endl;
         } else {
@@ -60,8 +83,27 @@ void playerSettings::read(std::ostream& messages) {
     }
 }
 
-void playerSettings::write(std::ostream& messages) const {
+void playerSettings::write(std::ostream& messages) {
+    const values mine = current();
+    const values before = asRead;
+    playerSettings now(file);
+    std::ostringstream ignored;
+    now.read(ignored);
+    if (mine.infoStrip == before.infoStrip) infoStrip = now.infoStrip;
+    if (mine.zoomPercent == before.zoomPercent) {
+        zoomPercent = now.zoomPercent;
+        unreadZooms = now.unreadZooms;
+    } else {
+        unreadZooms.clear();
+    }
+    if (mine.fullscreen == before.fullscreen) fullscreen = now.fullscreen;
+    unknownLines = now.unknownLines;
+    asRead = current();
+
     std::string content = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
+    if (zoomPercent != 100) content += "zoom " + std::to_string(zoomPercent) + "\n";
+    if (fullscreen) content += "fullscreen on\n";
+    for (const std::string& line : unreadZooms) content += line + "\n";
     for (const std::string& line : unknownLines) content += line + "\n";
     if (!writePlayerFile(file, content))
         messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)

@@ -72,10 +72,16 @@ void progressiveBlur(sf::RenderWindow& window, const effectHooks& hooks) {
 void cursorWaveEffect(sf::RenderWindow& window, const effectHooks& hooks) {
     const sf::Texture picture = captureWindow(window);
     const sf::Vector2u size = window.getSize();
-    const sf::Vector2f viewSize = window.getView().getSize();
-    // Drawn under the window's own view, which a resized window no longer matches pixel for pixel.
-    sf::Sprite board(picture);
-    board.setScale(viewSize.x / size.x, viewSize.y / size.y);
+    // The captured window, bars and all, goes back over the whole window, whatever view the
+    // screen drew under (a zoomed or resized window's view covers only its picture).
+    const sf::Sprite board(picture);
+    const sf::View screenView = window.getView();
+    struct viewBack {
+        sf::RenderWindow& window;
+        const sf::View& view;
+        ~viewBack() { window.setView(view); }
+    } restore{window, screenView};
+    window.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
 
     if (!hooks.shadersAvailable()) return;
     windowEffect effect(window, hooks);

@@ -17,6 +17,8 @@ const std::vector<helpSheet::row>& levelKeys() {
                                                   {"H, Shift+H", "hint: the best move, or all of them"},
                                                   {"Tab", "moves, par and best"},
                                                   {"Escape, close window", "back to the browser"},
+                                                  {"F11", "fullscreen on or off"},
+                                                  {"Ctrl+Plus, Minus, 0", "zoom: larger, smaller, 1x"},
                                                   {"Key or click in a transition", "skips it"},
                                                   {"F1", "this help"}};
     return rows;

@@ -5,6 +5,7 @@
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"
 #include "window/frameClock.h"
+#include "window/gameScreen.h"
 
 #include <iostream>
 
@@ -93,4 +94,20 @@ void niveau::draw(sf::RenderWindow& window) {
     if (session.strip().visible()) painter.draw(window, session.stripLines());
     if (help.shown()) helpView.draw(window, levelHelp(blockKindsOf(blocks)));
     displayFrame(window);
+}
+
+std::string niveau::pictureNow() {
+    pictureKey key;
+    for (const block& b : blocks)
+        if (b.movable)
+            for (const carre& c : b.carres) key << c.x << c.y;
+    key << static_cast<int>(help.shown()) << static_cast<int>(session.strip().visible());
+    if (session.strip().visible())
+        for (const std::string& line : session.stripLines()) key << line;
+    return key.bytes();
+}
+
+void niveau::drawChanged(sf::RenderWindow& window) {
+    if (redraw.shouldDraw(pictureNow(), gameScreen::pictureDisturbed())) draw(window);
+    else keepFrame();
 }

@@ -13,6 +13,7 @@
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
+#include "window/redrawGate.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
@@ -33,6 +34,8 @@ public:
     bool tryMovement(block& b, int dx, int dy);
     bool isGood();
     void draw(sf::RenderWindow& window);
+    // draw(), unless the window already shows this frame's picture (redrawGate).
+    void drawChanged(sf::RenderWindow& window);
 
     void displayPredefinedEffect(sf::RenderWindow& window, int number);
     void displayNoPredefinedEffect(sf::RenderWindow& window, std::string name);
@@ -101,4 +104,7 @@ private:
     // F1's card, and the input it keeps from the level.
     helpCard help;
     helpCardView helpView;
+
+    redrawGate redraw;
+    std::string pictureNow();  // everything draw() would show, as redrawGate compares it
 };

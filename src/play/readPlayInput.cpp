@@ -1,10 +1,10 @@
 #include "play/readPlayInput.h"
 
 #include "window/flushEvent.h"
+#include "window/gameScreen.h"
 #include "window/keyPress.h"
 
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <optional>
 
@@ -43,7 +43,9 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& 
     playInput input;
     sf::Event event;
     help.beginFrame();
+    gameScreen::fit(window);
     while (window.pollEvent(event)) {
+        if (gameScreen::take(window, event)) continue;
         if (event.type == sf::Event::KeyPressed && window.hasFocus() && !isModifier(event.key.code))
             input.keyPressed = true;
         if (help.take(event)) continue;
@@ -58,10 +60,11 @@ playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& 
     }
     endHelpFrame(help, window);
     input.buttonDown = button.down();
-    sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    const sf::Vector2i pointer = gameScreen::pointer(window);
     input.mouseX = pointer.x;
     input.mouseY = pointer.y;
-    input.windowWidth = static_cast<int>(window.getSize().x);
-    input.windowHeight = static_cast<int>(window.getSize().y);
+    const sf::Vector2u size = gameScreen::logicalSize(window);
+    input.windowWidth = static_cast<int>(size.x);
+    input.windowHeight = static_cast<int>(size.y);
     return input;
 }

@@ -68,6 +68,7 @@ void resultCardView::keepBoard(sf::RenderWindow& window) {
     const sf::Vector2u size = window.getSize();
     board.create(size.x, size.y);
     board.update(window);
+    boardArea = window.getViewport(window.getView());
 }
 
 void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
@@ -75,8 +76,9 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
         fontTried = true;
         font.loadFromFile("font/Justus-Bold.ttf");
     }
-    const sf::Vector2u pixels = window.getSize();
-    const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
+    // Laid over the board in its logical pixels, so that it scales with it.
+    const sf::Vector2f screen = window.getView().getSize();
+    const float w = screen.x, h = screen.y;
 
     const cardPlace place = placeCard({w, h}, [&](unsigned size) {
         const layout tried = measure(font, sheet, size);
@@ -85,9 +87,13 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
     const layout l = measure(font, sheet, place.size);
 
     const sf::View kept = window.getView();
-    window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
+    sf::View placed(sf::FloatRect(0, 0, w, h));
+    placed.setViewport(kept.getViewport());
+    window.setView(placed);
     window.clear(sf::Color::Black);
-    sf::Sprite picture(board);
+    // The board without the bars around it, so that it still fits a window made anew meanwhile.
+    sf::Sprite picture(board, boardArea);
+    if (boardArea.width > 0 && boardArea.height > 0) picture.setScale(w / boardArea.width, h / boardArea.height);
     window.draw(picture);
     drawCardPanel(window, {w, h}, place, {l.width, l.height});
     const sf::RenderStates states(place.transform);

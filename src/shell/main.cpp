@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         std::cerr << *line << '\n';
         return 1;
     }
+    readScreenChoice();
     intro();
     return mainLoop();
 }

@@ -12,12 +12,36 @@
 #include "shell/progressKeeper.h"
 #include "window/centredWindow.h"
 #include "window/frameClock.h"
+#include "window/gameScreen.h"
 #include "window/framePacer.h"
 
 #include <SFML/Graphics.hpp>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+
+void readScreenChoice() {
+    playerSettings settings;
+    settings.read(std::cerr);
+    gameScreen::choose({settings.zoomPercent, settings.fullscreen});
+}
+
+namespace {
+
+// Every change of zoom or fullscreen goes to the player's settings at once.
+void keepScreenChoice() {
+    gameScreen::onChange([](const screenChoice& choice) {
+        playerSettings settings;
+        std::ostringstream quiet;  // its lines were said when the game started
+        settings.read(quiet);
+        settings.zoomPercent = choice.zoomPercent;
+        settings.fullscreen = choice.fullscreen;
+        settings.write(std::cerr);
+    });
+}
+
+}  // namespace
 
 void intro() {
     sf::Image picture;
@@ -79,7 +103,10 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
             player.settings.infoStrip = level.session.stripShown();
             player.settings.write(std::cerr);
         }
-        level.draw(window);
+        // The last frame is drawn whatever it shows: the effect or the card that follows takes
+        // the window's picture as it stands.
+        if (level.escaped || level.won) level.draw(window);
+        else level.drawChanged(window);
         pacer.pace();
         if (level.escaped) {
             level.displayEscapeEffect(window);
@@ -129,6 +156,7 @@ int mainLoop() {
     sf::RenderWindow window;
     progressKeeper progress(std::cerr);
     playerFiles player;
+    keepScreenChoice();
     int packIndex = 0;
     std::string path;
     afterLevel after = afterLevel::browser;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The zoom and fullscreen the player chose in an earlier run, for every window from the splash on.
+void readScreenChoice();
+
 // The splash: "img/accueil.png" in a borderless window of its own for three seconds.
 void intro();
 

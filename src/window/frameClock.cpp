@@ -15,6 +15,8 @@ void displayFrame(sf::RenderWindow& window) {
     lastInterval = sinceLastDisplay().restart().asSeconds();
 }
 
+void keepFrame() { lastInterval = sinceLastDisplay().restart().asSeconds(); }
+
 float lastFrameTime() { return lastInterval; }
 
 void setLastFrameTime(float seconds) { lastInterval = seconds; }

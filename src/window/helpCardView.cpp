@@ -233,8 +233,9 @@ void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
         fontTried = true;
         font.loadFromFile("font/Justus-Bold.ttf");
     }
-    const sf::Vector2u pixels = window.getSize();
-    const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
+    // Laid over the screen's own picture, in its logical pixels, so that it scales with it.
+    const sf::Vector2f screen = window.getView().getSize();
+    const float w = screen.x, h = screen.y;
 
     const cardPlace place = placeCard({w, h}, [&](unsigned size) {
         const layout tried = measure(font, sheet, size);
@@ -244,6 +245,9 @@ void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
 
     const sf::View kept = window.getView();
     window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
+    sf::View placed = window.getView();
+    placed.setViewport(kept.getViewport());
+    window.setView(placed);
     drawCardPanel(window, {w, h}, place, {l.width, l.height});
     const sf::RenderStates states(place.transform);
 
