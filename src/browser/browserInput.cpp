@@ -14,6 +14,7 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
         if (help.take(event)) continue;
         button.see(event);
         if (isKeyPress(window, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
+        if (isKeyPress(window, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
         // The visit ends on the first of these; whatever is still queued is flushed by the next screen.
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {

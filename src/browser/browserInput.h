@@ -15,6 +15,7 @@ struct browserInput {
     bool leftKey = false;        // arrow keys, real-time state while the window has the focus
     bool rightKey = false;
     int progressKeyPresses = 0;  // Tab presses this frame: each shows or hides the progress marks
+    int soundKeyPresses = 0;     // M presses this frame: each turns the game's sounds on or off
     int windowWidth = 640, windowHeight = 480;
 };
 

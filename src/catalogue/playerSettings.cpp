@@ -46,8 +46,14 @@ void playerSettings::read(std::ostream& messages) {
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+        bool on = false;
         if (name == "infoStrip") {
             if (!readSwitch(value, infoStrip))
+                messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
+                         << std::endl;
+        } else if (name == "sound") {
+            if (readSwitch(value, on)) sound = on;
+            else
                 messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
                          << std::endl;
         } else if (!plainName(name)) {
@@ -62,6 +68,7 @@ void playerSettings::read(std::ostream& messages) {
 
 void playerSettings::write(std::ostream& messages) const {
     std::string content = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
+    if (sound) content += std::string("sound ") + (*sound ? "on" : "off") + "\n";
     for (const std::string& line : unknownLines) content += line + "\n";
     if (!writePlayerFile(file, content))
         messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)

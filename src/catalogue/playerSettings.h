@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     void write(std::ostream& messages) const;
 
     bool infoStrip = false;  // the strip of moves, par and best is shown
+    // The game's sounds; until the player chooses, they are on and the file holds no line for them.
+    std::optional<bool> sound;
+    bool soundOn() const { return sound.value_or(true); }
 
 private:
     std::string file;

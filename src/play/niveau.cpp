@@ -32,7 +32,12 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 void niveau::step(sf::RenderWindow& window) {
     const playInput input = readPlayInput(window, button, help);
     if (help.holdsFrame()) return;  // the help card's frame: the level stands still under it
-    if (update(input, std::cout).won) flushEvent(window);
+    const frameOutcome outcome = update(input, std::cout);
+    if (sounds) {
+        if (outcome.soundSwitched) sounds->setOn(!sounds->isOn());
+        sounds->play(outcome.cues);
+    }
+    if (outcome.won) flushEvent(window);
 }
 
 frameOutcome niveau::update(const playInput& input, std::ostream& out) {

@@ -8,6 +8,7 @@
 #include "play/playInput.h"
 #include "play/playSession.h"
 #include "play/stripPainter.h"
+#include "sound/soundPlayer.h"
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
@@ -67,22 +68,29 @@ public:
     // What a visit adds beside the specified play, on keys the specified game ignores: undo,
     // redo, restart, the move count with par and best, hints and the info strip.
     playSession session;
+    // The game's sounds, which step() plays and M turns on or off; none when not given.
+    soundPlayer* sounds = nullptr;
     // The board as the session reads it.
     boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
 
 private:
     // The frame rules (frameRules.cpp).
     void pick(int mx, int my);
-    void take(block& b);  // a hint's press: b is held at its first square
-    void dragLoop(int mx, int my);
+    void take(block& b);            // a hint's press: b is held at its first square
+    bool dragLoop(int mx, int my);  // answers whether a step failed
     // A frame's drag of the held block toward (mx, my), told to the session: answers whether the
     // session has the block released now (a hint's slide that has ended).
     bool drag(int mx, int my);
+    // What a frame's drag sounds like, from the held block's first square and every block's
+    // before it.
+    void hearDrag(squarePlace before, squarePlace after, const std::vector<squarePlace>& othersBefore, bool stopped);
     bool release();                          // snaps every block; answers whether the level is solved
     bool hintFrame(const hintOrder& order);  // a frame of a hint's hand; answers whether it won
     stripPainter painter;
 
     blockPusher pusher;
+    std::vector<soundCue> heard;                     // the frame's cues so far
+    bool blocked = false;                            // the held block's last drag frame ended against something
     leftButton button;                               // the presses this level's window received
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;

@@ -7,4 +7,5 @@ enum class playKey {
     restart,    // R
     hint,       // H
     infoStrip,  // Tab: shows or hides the strip of moves, par and best
+    sound,      // M: turns the game's sounds on or off
 };

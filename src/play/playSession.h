@@ -6,6 +6,7 @@
 #include "play/infoStrip.h"
 #include "play/playHistory.h"
 #include "play/playKeys.h"
+#include "sound/soundCue.h"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     // Once a frame, first, with the frame's keys. Undo, redo and restart wait until no block is
     // held; the answer is where every block must now stand when they moved some.
     std::optional<blockPlaces> onFrame(const std::vector<playKey>& keys, bool holding, const boardView& board);
+    // What the keys of the last onFrame did, to be heard: an undo or a restart that moved blocks,
+    // a redo, in the order of the keys. A key that found nothing to do is not heard.
+    const std::vector<soundCue>& keyCues() const { return heard; }
     // Then: what a hint does this frame (see hintOrder).
     hintOrder hintTurn(bool holding, const boardView& board);
     // After a frame's drag, with the held block's first square before and after it: counts the
@@ -59,7 +63,7 @@ public:
     std::vector<std::string> stripLines() const;
 
 private:
-    void restart(blockPlaces& now);
+    bool restart(blockPlaces& now);  // answers whether it was a step
 
     playHistory history;
     std::unique_ptr<hintPlayer> hints;  // its searches run on threads of their own
@@ -73,4 +77,5 @@ private:
     int dragMoves = 0;    // cells the held block went through since
     int cellWidth = 32, cellHeight = 32;
     bool usedHint = false;
+    std::vector<soundCue> heard;
 };

@@ -19,7 +19,7 @@ std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& even
     static const binding bindings[] = {
         {{key::BackSpace}, playKey::undo},     {{key::Z, true}, playKey::undo}, {{key::Y, true}, playKey::redo},
         {{key::Z, true, true}, playKey::redo}, {{key::R}, playKey::restart},    {{key::H}, playKey::hint},
-        {{key::Tab}, playKey::infoStrip},
+        {{key::Tab}, playKey::infoStrip},      {{key::M}, playKey::sound},
     };
     for (const binding& b : bindings)
         if (isKeyPress(window, event, b.chord)) return b.action;
