@@ -8,6 +8,7 @@ const helpSheet& browserHelp() {
                                   {"Click on a level name", "play that level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab", "medals, best and par"},
+                                  {"M", "sound on or off"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};
     return sheet;

@@ -14,6 +14,7 @@ const std::vector<helpSheet::row>& levelKeys() {
                                                   {"R", "restart the level"},
                                                   {"H", "hint: the best next move"},
                                                   {"Tab", "moves, par and best"},
+                                                  {"M", "sound on or off"},
                                                   {"Escape, close window", "back to the browser"},
                                                   {"Key or click in a transition", "skips it"},
                                                   {"F1", "this help"}};
