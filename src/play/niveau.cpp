@@ -30,14 +30,11 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
+    lastFrame = frameOutcome();
     const playInput input = readPlayInput(window, button, help);
     if (help.holdsFrame()) return;  // the help card's frame: the level stands still under it
-    const frameOutcome outcome = update(input, std::cout);
-    if (sounds) {
-        if (outcome.soundSwitched) sounds->setOn(!sounds->isOn());
-        sounds->play(outcome.cues);
-    }
-    if (outcome.won) flushEvent(window);
+    lastFrame = update(input, std::cout);
+    if (lastFrame.won) flushEvent(window);
 }
 
 frameOutcome niveau::update(const playInput& input, std::ostream& out) {

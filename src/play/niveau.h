@@ -8,7 +8,6 @@
 #include "play/playInput.h"
 #include "play/playSession.h"
 #include "play/stripPainter.h"
-#include "sound/soundPlayer.h"
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
@@ -68,8 +67,9 @@ public:
     // What a visit adds beside the specified play, on keys the specified game ignores: undo,
     // redo, restart, the move count with par and best, hints and the info strip.
     playSession session;
-    // The game's sounds, which step() plays and M turns on or off; none when not given.
-    soundPlayer* sounds = nullptr;
+    // What the last frame that step() played came to, for the shell to hear its cues and M;
+    // empty after a frame the help card held.
+    frameOutcome lastFrame;
     // The board as the session reads it.
     boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
 

@@ -72,7 +72,6 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     player.pars.read(std::cerr);
     level.session.open(best.of(path), level.board());
     level.session.showStrip(player.settings.infoStrip);
-    level.sounds = &player.sounds;
     player.sounds.setOn(player.settings.soundOn());
     framePacer pacer;
     bool playing = true;
@@ -80,6 +79,8 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     bool resultCard = false;
     while (playing) {
         level.step(window);
+        if (level.lastFrame.soundSwitched) player.sounds.setOn(!player.sounds.isOn());
+        player.sounds.play(level.lastFrame.cues);
         if (level.session.stripShown() != player.settings.infoStrip) {
             player.settings.infoStrip = level.session.stripShown();
             player.settings.write(std::cerr);
