@@ -2,7 +2,7 @@
 #   BINDIR             the launcher `orlam` and the level maker's tools orlam-levelart,
 #                      orlam-levelcheck, orlam-solver and orlam-xmltree
 #   LIBEXECDIR/orlam   the game itself, which the launcher starts in the player's data folder
-#   DATADIR/orlam      the data tree: levels, interface pictures, font, transitions
+#   DATADIR/orlam      the data tree: levels, interface pictures, font, transitions, sounds
 #   DATAROOTDIR        what desktops and man look for: the desktop entry, the AppStream
 #                      metainfo, the hicolor icons, the manual pages; the licence and changelog
 # Debian puts games in -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games (given
@@ -25,7 +25,7 @@ set(staged ${PROJECT_BINARY_DIR}/packaging)
 
 # The game and its data.
 install(TARGETS orlam RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/orlam)
-install(DIRECTORY data/level data/img data/postEffect DESTINATION ${CMAKE_INSTALL_DATADIR}/orlam)
+install(DIRECTORY data/level data/img data/postEffect data/sound DESTINATION ${CMAKE_INSTALL_DATADIR}/orlam)
 # The font's licence is stated in the copyright file with the rest.
 install(FILES data/font/Justus-Bold.ttf DESTINATION ${CMAKE_INSTALL_DATADIR}/orlam/font)
 

@@ -2,7 +2,7 @@
 # Starts Orlam in the player's own data folder, $XDG_DATA_HOME/orlam (~/.local/share/orlam by
 # default). The installed data is reached read-only through links:
 #   level/        a real folder: one link per shipped pack, beside the player's own packs
-#   img/ font/ postEffect/   links to the installed folders
+#   img/ font/ postEffect/ sound/   links to the installed folders
 #   sav/          the player's record of solved levels, never touched here
 # The paths below are relative to this script, so the installation can be moved as a whole.
 set -eu
@@ -30,7 +30,7 @@ player="$data_home/orlam"
 
 mkdir -p "$player/sav"
 [ -e "$player/sav/terminatedLevel.sav" ] || : >"$player/sav/terminatedLevel.sav"
-for part in img font postEffect; do
+for part in img font postEffect sound; do
     # Renewed at every start, so an updated installation is seen at once.
     if [ -L "$player/$part" ] || [ ! -e "$player/$part" ]; then ln -sfn "$share/$part" "$player/$part"; fi
 done

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libsfml-dev libgtest-dev googletest
+    libsfml-dev libsfml-audio2.5 libopenal1 libgtest-dev googletest
     xvfb xauth xdotool x11-apps x11-utils imagemagick
     libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev libstb-dev
     clang libclang-rt-14-dev

@@ -7,7 +7,7 @@ source=$1
 target=$2
 
 mkdir -p "$target"
-for part in level img font postEffect; do
+for part in level img font postEffect sound; do
     rm -rf "${target:?}/$part"
     if [ -d "$source/$part" ]; then cp -R "$source/$part" "$target/$part"; fi
 done

@@ -10,6 +10,7 @@ const helpSheet& browserHelp() {
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab", "medals, best and par"},
+                                  {"M", "sound on or off"},
                                   {"F11", "fullscreen on or off"},
                                   {"Ctrl+Plus, Minus, 0", "zoom: larger, smaller, 1x"},
                                   {"Key or click in a transition", "skips it"},

@@ -16,6 +16,7 @@ browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, help
         if (help.take(event)) continue;
         button.see(event);
         if (isKeyPress(window, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
+        if (isKeyPress(window, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
         // What follows an Enter in the same frame would act after the choice: it is dropped.
         if (!input.enter) {
             if (isKeyPress(window, event, {sf::Keyboard::Up})) input.lineSteps.push_back(-1);

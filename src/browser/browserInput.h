@@ -19,6 +19,7 @@ struct browserInput {
     int progressKeyPresses = 0;  // Tab presses this frame: each shows or hides the progress marks
     std::vector<int> lineSteps;  // Up (-1) and Down (+1) presses this frame, in order, up to an Enter
     bool enter = false;          // Enter pressed this frame: play the highlighted level
+    int soundKeyPresses = 0;     // M presses this frame: each turns the game's sounds on or off
     int windowWidth = 640, windowHeight = 480;
 };
 

@@ -6,9 +6,11 @@
 #include "browser/browserPicture.h"
 #include "browser/browserProgress.h"
 #include "browser/browserScreen.h"
+#include "browser/browserSounds.h"
 #include "catalogue/bestMoves.h"
 #include "catalogue/levelPars.h"
 #include "catalogue/playerSettings.h"
+#include "sound/soundPlayer.h"
 #include "window/flushEvent.h"
 #include "window/frameClock.h"
 #include "window/gameScreen.h"
@@ -21,7 +23,7 @@ int lowerInt(float x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(x
 
 float Fabs(float x) { return x >= 0 ? x : -x; }
 
-bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
+bool explore(std::string& path, sf::RenderWindow& window, int& packIndex, soundPlayer* sounds) {
     // Outlives the visit, so a key held across visits keeps its rhythm.
     static int timeCountBeforeKeyboardAction = 0;
 
@@ -40,6 +42,7 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     levelColumns columns = screen.columns();
     addProgress(columns, best, pars);
     state.progressShown = settings.infoStrip;
+    if (sounds) sounds->setOn(settings.soundOn());
 
     leftButton button;
     helpCard help;
@@ -49,11 +52,18 @@ bool explore(std::string& path, sf::RenderWindow& window, int& packIndex) {
     for (;;) {
         browserInput input = readBrowserInput(window, button, help);
         if (help.holdsFrame()) input = inputUnderHelpCard(input);
+        const int packBefore = state.currentPack;
         const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
         if (frame.progressToggled) {
             settings.infoStrip = frame.progressShown;
             settings.write(std::cerr);
         }
+        if (input.soundKeyPresses % 2 == 1) {
+            settings.sound = !settings.soundOn();
+            settings.write(std::cerr);
+            if (sounds) sounds->setOn(*settings.sound);
+        }
+        if (sounds) sounds->play(browserCues(packBefore, frame));
         if (frame.outcome != browserOutcome::running) {
             packIndex = frame.packIndex;
             if (frame.outcome == browserOutcome::chosen) path = frame.chosenPath;

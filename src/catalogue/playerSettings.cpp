@@ -63,6 +63,7 @@ void playerSettings::read(std::ostream& messages) {
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+        bool on = false;
         if (name == "infoStrip" || name == "fullscreen") {
             if (!readSwitch(value, name == "infoStrip" ? infoStrip : fullscreen))
                 messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
@@ -73,6 +74,11 @@ void playerSettings::read(std::ostream& messages) {
                 messages << "Orlam: line " << number << " of \"" << file
                          << "\" names a zoom this game cannot show and was ignored" << std::endl;
             }
+        } else if (name == "sound") {
+            if (readSwitch(value, on)) sound = on;
+            else
+                messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored"
+                         << std::endl;
         } else if (!plainName(name)) {
             messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was ignored" << std::endl;
         } else {
@@ -97,6 +103,7 @@ void playerSettings::write(std::ostream& messages) {
         unreadZooms.clear();
     }
     if (mine.fullscreen == before.fullscreen) fullscreen = now.fullscreen;
+    if (mine.sound == before.sound) sound = now.sound;
     unknownLines = now.unknownLines;
     asRead = current();
 
@@ -104,6 +111,7 @@ void playerSettings::write(std::ostream& messages) {
     if (zoomPercent != 100) content += "zoom " + std::to_string(zoomPercent) + "\n";
     if (fullscreen) content += "fullscreen on\n";
     for (const std::string& line : unreadZooms) content += line + "\n";
+    if (sound) content += std::string("sound ") + (*sound ? "on" : "off") + "\n";
     for (const std::string& line : unknownLines) content += line + "\n";
     if (!writePlayerFile(file, content))
         messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,14 +26,18 @@ public:
     bool infoStrip = false;  // the strip of moves, par and best is shown
     int zoomPercent = 100;    // the size of every window, in percent (100 to 1000); written only when not 100
     bool fullscreen = false;  // written only when on
+    // The game's sounds; until the player chooses, they are on and the file holds no line for them.
+    std::optional<bool> sound;
+    bool soundOn() const { return sound.value_or(true); }
 
 private:
     struct values {
         bool infoStrip = false;
         int zoomPercent = 100;
         bool fullscreen = false;
+        std::optional<bool> sound;
     };
-    values current() const { return {infoStrip, zoomPercent, fullscreen}; }
+    values current() const { return {infoStrip, zoomPercent, fullscreen, sound}; }
 
     std::string file;
     values asRead;  // what the last read or write left, to tell this copy's own changes

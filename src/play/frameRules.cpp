@@ -2,12 +2,26 @@
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
+#include "play/playHistory.h"
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The first square of every block, in the list's order; a block without squares gets INT_MIN.
+std::vector<squarePlace> firstSquares(const std::list<block>& blocks) {
+    std::vector<squarePlace> places;
+    places.reserve(blocks.size());
+    for (const block& b : blocks)
+        places.push_back(b.carres.empty() ? squarePlace{INT_MIN, INT_MIN}
+                                          : squarePlace{b.carres.front().x, b.carres.front().y});
+    return places;
+}
 
 // The cell under a click, written as a square of the level file: a help for level makers.
 std::string designLine(int column, int row) {
@@ -39,10 +53,14 @@ frameOutcome niveau::frame(const playInput& input) {
     const bool stopped = session.stopSolving((input.keyPressed && !onlySolve) || mouseClicked);
     const std::vector<playKey> noKeys;
     const std::vector<playKey>& keys = stopped ? noKeys : input.keys;
+    for (playKey key : keys)
+        if (key == playKey::sound) result.soundSwitched = !result.soundSwitched;
     if (std::optional<blockPlaces> places = session.onFrame(keys, dragging, board())) putBlocks(blocks, *places);
+    heard = session.keyCues();
     const hintOrder hint = session.hintTurn(dragging, board());
     if (hint.what != hintOrder::kind::none) {
         result.won = hintFrame(hint);
+        result.cues = std::move(heard);
         return result;
     }
 
@@ -59,6 +77,7 @@ frameOutcome niveau::frame(const playInput& input) {
     } else if (drag(mx, my)) {
         result.won = release();
     }
+    result.cues = std::move(heard);
     return result;
 }
 
@@ -69,6 +88,7 @@ void niveau::pick(int mx, int my) {
     if (taken != blocks.end()) {
         selectedBlock = &*taken;
         dragging = true;
+        blocked = false;
         anchorX = mx;
         anchorY = my;
     }
@@ -78,6 +98,7 @@ void niveau::pick(int mx, int my) {
 void niveau::take(block& b) {
     selectedBlock = &b;
     dragging = true;
+    blocked = false;
     anchorX = b.carres.front().x;
     anchorY = b.carres.front().y;
     session.onPress(board());
@@ -86,7 +107,10 @@ void niveau::take(block& b) {
 // A hint's hand: it takes its block as a press would and carries the pointer toward one cell
 // further, through the same drag and release as a player's.
 bool niveau::hintFrame(const hintOrder& order) {
-    if (order.what == hintOrder::kind::press) take(*std::next(blocks.begin(), order.block));
+    if (order.what == hintOrder::kind::press) {
+        take(*std::next(blocks.begin(), order.block));
+        heard.push_back(soundCue::hint);
+    }
     return drag(order.towardX, order.towardY) && release();
 }
 
@@ -124,8 +148,31 @@ bool niveau::keyFrame(const std::vector<playKey>& keys) {
 bool niveau::drag(int mx, int my) {
     const carre& held = selectedBlock->carres.front();  // a held block has a square: it was under the press
     const squarePlace before{held.x, held.y};
-    dragLoop(mx, my);
-    return session.onDragStep(before, {held.x, held.y});
+    const std::vector<squarePlace> othersBefore = firstSquares(blocks);
+    const bool stopped = dragLoop(mx, my);
+    const squarePlace after{held.x, held.y};
+    hearDrag(before, after, othersBefore, stopped);
+    return session.onDragStep(before, after);
+}
+
+// A tick for every frame the held block enters a new cell, a knock instead when it pushed another
+// block into one, and a bump when it first meets what will not give: held against a wall, it
+// bumps once, not at every frame.
+void niveau::hearDrag(squarePlace before, squarePlace after, const std::vector<squarePlace>& othersBefore,
+                      bool stopped) {
+    bool pushed = false;
+    auto was = othersBefore.begin();
+    for (const block& b : blocks) {
+        if (&b != selectedBlock && !b.carres.empty() && was->x != INT_MIN) {
+            const squarePlace now{b.carres.front().x, b.carres.front().y};
+            pushed = pushed || cellsTravelled(*was, now, sizex, sizey) > 0;
+        }
+        ++was;
+    }
+    if (pushed) heard.push_back(soundCue::push);
+    else if (cellsTravelled(before, after, sizex, sizey) > 0) heard.push_back(soundCue::slide);
+    if (stopped && !blocked) heard.push_back(soundCue::bump);
+    blocked = stopped;
 }
 
 bool niveau::release() {
@@ -133,13 +180,14 @@ bool niveau::release() {
     for (block& b : blocks) b.align(sizex, sizey);
     const bool solved = isGood();
     session.onRelease(board(), solved);
+    heard.push_back(solved ? soundCue::win : soundCue::snap);
     return solved;
 }
 
 // The held block walks toward the pointer one pixel at a time, along the longer axis first (a tie
 // goes vertical). A step that fails locks the drag to the other axis for the rest of the frame;
-// a second failure ends the frame.
-void niveau::dragLoop(int mx, int my) {
+// a second failure ends the frame. Answers whether a step failed.
+bool niveau::dragLoop(int mx, int my) {
     enum { noLock, horizontalLock, verticalLock } lock = noLock;
     int steps = 0;
     bool filed = false;
@@ -147,7 +195,7 @@ void niveau::dragLoop(int mx, int my) {
         int dx = mx - anchorX, dy = my - anchorY;
         if (lock == horizontalLock) dy = 0;
         if (lock == verticalLock) dx = 0;
-        if (dx == 0 && dy == 0) return;
+        if (dx == 0 && dy == 0) return lock != noLock;
 
         int stepX = 0, stepY = 0;
         if (std::abs(dx) > std::abs(dy)) stepX = dx > 0 ? 1 : -1;
@@ -161,10 +209,10 @@ void niveau::dragLoop(int mx, int my) {
         if (pusher.step(blocks, *selectedBlock, stepX, stepY)) {
             anchorX += stepX;
             anchorY += stepY;
-            if (++steps == dragStepsPerFrame) return;
-            if (anchorX == mx && anchorY == my) return;
+            if (++steps == dragStepsPerFrame) return lock != noLock;
+            if (anchorX == mx && anchorY == my) return lock != noLock;
         } else {
-            if (lock != noLock) return;
+            if (lock != noLock) return true;
             lock = stepY != 0 ? horizontalLock : verticalLock;
         }
     }

@@ -31,6 +31,7 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
+    lastFrame = frameOutcome();
     const playInput input = readPlayInput(window, button, help);
     if (help.holdsFrame()) {
         // The help card's frame: the level stands still under it. F1 is a key like any other for
@@ -38,7 +39,8 @@ void niveau::step(sf::RenderWindow& window) {
         session.stopSolving(input.keyPressed);
         return;
     }
-    if (update(input, std::cout).won) flushEvent(window);
+    lastFrame = update(input, std::cout);
+    if (lastFrame.won) flushEvent(window);
 }
 
 frameOutcome niveau::update(const playInput& input, std::ostream& out) {

@@ -72,6 +72,9 @@ public:
     // What a visit adds beside the specified play, on keys the specified game ignores: undo,
     // redo, restart, the move count with par and best, hints and the info strip.
     playSession session;
+    // What the last frame that step() played came to, for the shell to hear its cues and M;
+    // empty after a frame the help card held.
+    frameOutcome lastFrame;
     // The board as the session reads it.
     boardView board() const { return {blocks, sizex, sizey, casex, casey}; }
     // The keyboard's cursor and held block; the cursor shows from the first cursor key of the visit.
@@ -83,11 +86,14 @@ public:
 private:
     // The frame rules (frameRules.cpp).
     void pick(int mx, int my);
-    void take(block& b);  // a hint's press: b is held at its first square
-    void dragLoop(int mx, int my);
+    void take(block& b);            // a hint's press: b is held at its first square
+    bool dragLoop(int mx, int my);  // answers whether a step failed
     // A frame's drag of the held block toward (mx, my), told to the session: answers whether the
     // session has the block released now (a hint's slide that has ended).
     bool drag(int mx, int my);
+    // What a frame's drag sounds like, from the held block's first square and every block's
+    // before it.
+    void hearDrag(squarePlace before, squarePlace after, const std::vector<squarePlace>& othersBefore, bool stopped);
     bool release();                          // snaps every block; answers whether the level is solved
     bool hintFrame(const hintOrder& order);  // a frame of a hint's hand; answers whether it won
     // A frame of the keyboard's hand with the frame's keys; answers whether it won.
@@ -97,6 +103,8 @@ private:
     marksPainter markPainter;
 
     blockPusher pusher;
+    std::vector<soundCue> heard;                     // the frame's cues so far
+    bool blocked = false;                            // the held block's last drag frame ended against something
     leftButton button;                               // the presses this level's window received
     std::unique_ptr<sf::Texture> backgroundTexture;  // made from backgroundImage at the first draw
     bool backgroundReady = false;

@@ -7,6 +7,7 @@ enum class playKey {
     restart,     // R
     hint,        // H
     infoStrip,   // Tab: shows or hides the strip of moves, par and best
+    sound,       // M: turns the game's sounds on or off
     cursorLeft,  // the arrow keys: the cell cursor, or the block held by the keyboard
     cursorRight,
     cursorUp,

@@ -47,6 +47,7 @@ std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys
         started = true;
         start = placesOf(board.blocks);
     }
+    heard.clear();
     info.tick();
     hints->poll();
     for (playKey key : keys)
@@ -59,16 +60,22 @@ std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys
         switch (key) {
         case playKey::undo:
             hints->drop();
-            if (const historyStep* step = history.undo()) now = step->before;
+            if (const historyStep* step = history.undo()) {
+                now = step->before;
+                heard.push_back(soundCue::undo);
+            }
             break;
         case playKey::redo:
             hints->drop();
-            if (const historyStep* step = history.redo()) now = step->after;
+            if (const historyStep* step = history.redo()) {
+                now = step->after;
+                heard.push_back(soundCue::redo);
+            }
             break;
         case playKey::restart:
             hints->drop();
             if (!now) now = placesOf(board.blocks);
-            restart(*now);
+            if (restart(*now)) heard.push_back(soundCue::undo);
             break;
         case playKey::hint: hints->want(); break;
         case playKey::solve:
@@ -76,7 +83,7 @@ std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys
             pauseLeft = 0;
             hints->want();
             break;
-        default: break;  // the strip's key was read above; the keyboard's hand is the frame rules'
+        default: break;  // the strip's and the sound's keys are read elsewhere; the keyboard's hand is the frame rules'
         }
     }
     return now;
@@ -84,8 +91,8 @@ std::optional<blockPlaces> playSession::onFrame(const std::vector<playKey>& keys
 
 // A restart is a step of its own, so that undo brings back the position and the count before it.
 // A restart that would change nothing leaves no trace.
-void playSession::restart(blockPlaces& now) {
-    if (now == start && history.moves() == 0) return;
+bool playSession::restart(blockPlaces& now) {
+    if (now == start && history.moves() == 0) return false;
     historyStep step;
     step.before = now;
     step.after = start;
@@ -93,6 +100,7 @@ void playSession::restart(blockPlaces& now) {
     step.movesAfter = 0;
     history.record(std::move(step));
     now = start;
+    return true;
 }
 
 hintOrder playSession::hintTurn(bool holding, const boardView& board) {

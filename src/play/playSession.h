@@ -6,6 +6,7 @@
 #include "play/infoStrip.h"
 #include "play/playHistory.h"
 #include "play/playKeys.h"
+#include "sound/soundCue.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     // Before onFrame: a key or a click (keyOrClick) stops the solution Shift+H plays; answers
     // whether it did, and then that key or click does nothing else.
     bool stopSolving(bool keyOrClick);
+    // What the keys of the last onFrame did, to be heard: an undo or a restart that moved blocks,
+    // a redo, in the order of the keys. A key that found nothing to do is not heard.
+    const std::vector<soundCue>& keyCues() const { return heard; }
     // Then: what a hint does this frame (see hintOrder).
     hintOrder hintTurn(bool holding, const boardView& board);
     // After a frame's drag, with the held block's first square before and after it: counts the
@@ -64,7 +68,7 @@ public:
     std::vector<std::string> stripLines() const;
 
 private:
-    void restart(blockPlaces& now);
+    bool restart(blockPlaces& now);  // answers whether it was a step
 
     playHistory history;
     std::unique_ptr<hintPlayer> hints;  // its searches run on threads of their own
@@ -82,4 +86,5 @@ private:
     // Shift+H: hint after hint, each after a short pause so that the eye can follow the blocks.
     bool playingSolution = false;
     int pauseLeft = 0;
+    std::vector<soundCue> heard;
 };

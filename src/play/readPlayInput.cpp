@@ -20,10 +20,11 @@ std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& even
         {{key::BackSpace}, playKey::undo},    {{key::Z, true}, playKey::undo},
         {{key::Y, true}, playKey::redo},      {{key::Z, true, true}, playKey::redo},
         {{key::R}, playKey::restart},         {{key::H}, playKey::hint},
-        {{key::Tab}, playKey::infoStrip},     {{key::Left}, playKey::cursorLeft},
-        {{key::Right}, playKey::cursorRight}, {{key::Up}, playKey::cursorUp},
-        {{key::Down}, playKey::cursorDown},   {{key::Space}, playKey::takeOrLetGo},
-        {{key::Enter}, playKey::takeOrLetGo}, {{key::H, false, true}, playKey::solve},
+        {{key::Tab}, playKey::infoStrip},     {{key::M}, playKey::sound},
+        {{key::Left}, playKey::cursorLeft},   {{key::Right}, playKey::cursorRight},
+        {{key::Up}, playKey::cursorUp},       {{key::Down}, playKey::cursorDown},
+        {{key::Space}, playKey::takeOrLetGo}, {{key::Enter}, playKey::takeOrLetGo},
+        {{key::H, false, true}, playKey::solve},
     };
     for (const binding& b : bindings)
         if (isKeyPress(window, event, b.chord)) return b.action;

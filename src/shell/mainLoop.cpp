@@ -10,6 +10,7 @@
 #include "play/resultCardScreen.h"
 #include "shell/nextLevel.h"
 #include "shell/progressKeeper.h"
+#include "sound/soundPlayer.h"
 #include "window/centredWindow.h"
 #include "window/frameClock.h"
 #include "window/gameScreen.h"
@@ -70,11 +71,13 @@ bool loadLevel(niveau& level, const std::string& path) {
     return true;
 }
 
-// What the game keeps for the player beside the record of solved levels.
+// What the game keeps for the player beside the record of solved levels, and the sounds it plays
+// for every screen.
 struct playerFiles {
     bestMoves best;
     levelPars pars;
     playerSettings settings;
+    soundPlayer sounds;
 };
 
 // Where a visit of a level leads.
@@ -93,14 +96,21 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     player.pars.read(std::cerr);
     level.session.open(best.of(path), level.board());
     level.session.showStrip(player.settings.infoStrip);
+    player.sounds.setOn(player.settings.soundOn());
     framePacer pacer;
     bool playing = true;
     // A player who shows the strip follows the counts, so a win shows them on a card first.
     bool resultCard = false;
     while (playing) {
         level.step(window);
+        if (level.lastFrame.soundSwitched) player.sounds.setOn(!player.sounds.isOn());
+        player.sounds.play(level.lastFrame.cues);
         if (level.session.stripShown() != player.settings.infoStrip) {
             player.settings.infoStrip = level.session.stripShown();
+            player.settings.write(std::cerr);
+        }
+        if (player.sounds.isOn() != player.settings.soundOn()) {
+            player.settings.sound = player.sounds.isOn();
             player.settings.write(std::cerr);
         }
         // The last frame is drawn whatever it shows: the effect or the card that follows takes
@@ -157,6 +167,7 @@ int mainLoop() {
     progressKeeper progress(std::cerr);
     playerFiles player;
     keepScreenChoice();
+    player.sounds.open("sound", std::cerr);
     int packIndex = 0;
     std::string path;
     afterLevel after = afterLevel::browser;
@@ -173,7 +184,7 @@ int mainLoop() {
                 after = afterLevel::browser;
             }
         }
-        if (after == afterLevel::browser && !explore(path, window, packIndex)) {
+        if (after == afterLevel::browser && !explore(path, window, packIndex, &player.sounds)) {
             quit = true;
             continue;
         }

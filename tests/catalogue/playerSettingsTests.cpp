@@ -78,3 +78,32 @@ TEST(playerSettings, aWriteMakesTheFileWholeAndKeepsWhatANewerGameWrote) {
     blocked.write(refused);
     EXPECT_EQ(lineCount(refused.str()), 1);
 }
+
+TEST(playerSettings, soundIsOnUntilChosenAndOnlyAChoiceIsWritten) {
+    const struct {
+        const char* what;
+        std::string content;
+        bool on;
+        int messages;
+        std::string rewritten;
+    } cases[] = {
+        {"no line", "infoStrip on\n", true, 0, "infoStrip on\n"},
+        {"off", "sound off\n", false, 0, "infoStrip off\nsound off\n"},
+        {"on", "infoStrip on\nsound on\n", true, 0, "infoStrip on\nsound on\n"},
+        {"damaged value", "sound loud\n", true, 1, "infoStrip off\n"},
+        {"the last line counts", "sound off\nsound on\n", true, 0, "infoStrip off\nsound on\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratchFolder here;
+        makeFolder("sav");
+        writeFile(settingsFile, c.content);
+        playerSettings settings;
+        std::ostringstream messages;
+        settings.read(messages);
+        EXPECT_EQ(settings.soundOn(), c.on);
+        EXPECT_EQ(lineCount(messages.str()), c.messages) << messages.str();
+        settings.write(messages);
+        EXPECT_EQ(readFile(settingsFile), c.rewritten);
+    }
+}

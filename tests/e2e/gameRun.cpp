@@ -27,6 +27,10 @@ gameRun::~gameRun() {
     }
 }
 
+void gameRun::setEnvironment(std::string name, std::string value) {
+    environment.emplace_back(std::move(name), std::move(value));
+}
+
 void gameRun::start() {
     pid = fork();
     if (pid == 0) {
@@ -38,6 +42,7 @@ void gameRun::start() {
         dup2(out, 1);
         dup2(err, 2);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 // The real game binary, run in a data tree of its own, watched through the X server and driven
 // by xdotool as a player's hands would drive it.
@@ -15,6 +17,8 @@ class gameRun {
 public:
     explicit gameRun(std::string dataDir);
     ~gameRun();
+    // A variable of the game's environment, beside the test's own; given before start().
+    void setEnvironment(std::string name, std::string value);
     void start();
     bool waitForExit(double seconds);  // true once the game has ended
     int exitStatus() const { return status; }
@@ -26,6 +30,7 @@ private:
     std::string dir;
     pid_t pid = -1;
     int status = -1;
+    std::vector<std::pair<std::string, std::string>> environment;
 };
 
 struct shownWindow {
