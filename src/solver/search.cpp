@@ -176,6 +176,9 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
         if (forEachMove(model, current, held == noBlock ? noHeldBlock : held, code.byKind, visit)) leftWindow = true;
     }
     result.states = static_cast<long long>(table.size());
+    result.storedBytes = static_cast<long long>(table.memory() + parent.capacity() * 4 + depth.capacity() * 4 +
+                                                drags.capacity() * 4 + via.capacity() * 2 +
+                                                movedTo.capacity() * sizeof(cell));
 
     if (goal >= 0) {
         result.outcome = searchResult::kind::solved;

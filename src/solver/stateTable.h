@@ -14,6 +14,7 @@ public:
     std::uint32_t insert(const std::uint8_t* state, bool& isNew);
     const std::uint8_t* at(std::uint32_t number) const { return bytes.data() + number * width; }
     size_t size() const { return count; }
+    size_t memory() const { return bytes.capacity() + slots.capacity() * sizeof(slots[0]); }
 
 private:
     std::uint64_t hash(const std::uint8_t* state) const;
