@@ -50,6 +50,7 @@ pushModel::pushModel(const cellLevel& level) {
                 b.collidesWith |= std::uint64_t(1) << j;
         }
         if (source.movable && !source.squares.empty()) movableSet |= std::uint64_t(1) << i;
+        if (!source.movable && !source.squares.empty()) fixedSet |= std::uint64_t(1) << i;
         startPlacement.push_back({first.x - originX, first.y - originY});
 
         for (const std::vector<cell>& t : source.targets)
@@ -185,4 +186,37 @@ bool pushModel::offBoard(const placement& p) const {
             if (x < 0 || y < 0 || x >= boardWidth || y >= boardHeight) return true;
         }
     return false;
+}
+
+std::vector<cell> pushModel::reachableAnchors(const placement& p, int b) const {
+    const modelBlock& mb = blocks[b];
+    // The fixed blocks b runs into with its first square at window cell (x, y); false when a
+    // square would leave the window.
+    auto fixedMet = [&](int x, int y, std::uint64_t& met) {
+        met = 0;
+        for (cell s : mb.squares) {
+            if (!inside(x + s.x, y + s.y)) return false;
+            met |= grid[index(x + s.x, y + s.y)];
+        }
+        met &= fixedSet & mb.collidesWith;
+        return true;
+    };
+    std::vector<bool> seen(grid.size(), false);
+    std::vector<cell> found{p[b]};
+    seen[index(p[b].x, p[b].y)] = true;
+    for (std::size_t i = 0; i < found.size() && isMovable(b); ++i) {
+        const cell at = found[i];
+        std::uint64_t before = 0;
+        fixedMet(at.x, at.y, before);
+        for (int way = 0; way < wayCount; ++way) {
+            if (!allowsWay(b, way)) continue;
+            const cell to{at.x + wayX[way], at.y + wayY[way]};
+            std::uint64_t met = 0;
+            if (!inside(to.x, to.y) || seen[index(to.x, to.y)] || !fixedMet(to.x, to.y, met)) continue;
+            if ((met & ~before) != 0) continue;
+            seen[index(to.x, to.y)] = true;
+            found.push_back(to);
+        }
+    }
+    return found;
 }

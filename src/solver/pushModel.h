@@ -66,6 +66,11 @@ public:
     cell boardCell(const placement& p, int b) const { return {p[b].x + originX, p[b].y + originY}; }
     // Whether some square of the placement lies outside the board.
     bool offBoard(const placement& p) const;
+    // Every window cell that block b's first square could ever stand on, starting from p, in no
+    // order: one-cell steps along the ways its axis allows, inside the window, never into a fixed
+    // block it did not meet before the step. The push rules refuse any other step of b whatever
+    // the other blocks do, so no move leads outside this set.
+    std::vector<cell> reachableAnchors(const placement& p, int b) const;
 
 private:
     struct modelBlock {
@@ -87,5 +92,6 @@ private:
     int boardWidth = 0, boardHeight = 0;
     std::vector<std::uint64_t> grid;  // blocks covering each window cell
     std::uint64_t movableSet = 0;     // the movable blocks with squares
+    std::uint64_t fixedSet = 0;       // the fixed blocks with squares
     bool anyOverlapAtStart = false;
 };
