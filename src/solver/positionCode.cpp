@@ -75,7 +75,10 @@ positionCode::positionCode(const cellLevel& level, const pushModel& model) : kin
         used += bits;
         return f;
     };
-    for (int b : byKind) fields.push_back(place(cellsOfKind[kindOfBlock[b]].bits));
+    for (const std::vector<int>& kind : kinds) {
+        firstSlot.push_back(fields.size());
+        for (int b : kind) fields.push_back(place(cellsOfKind[kindOfBlock[b]].bits));
+    }
     heldOrdinal.assign(level.blocks.size(), 0);
     for (std::size_t i = 0; i < byKind.size(); ++i) heldOrdinal[byKind[i]] = static_cast<int>(i) + 1;
     heldBits = bitsFor(byKind.size() + 1);
@@ -83,29 +86,56 @@ positionCode::positionCode(const cellLevel& level, const pushModel& model) : kin
     wordCount = word + 1;
 }
 
-int positionCode::pack(const pushModel::placement& p, int held, int followed, std::uint64_t* out) const {
-    std::fill(out, out + wordCount, 0);
-    int followedNow = followed;
-    std::size_t slot = 0;
+template <class cellOfBlock>
+int positionCode::writeKind(std::size_t k, cellOfBlock cellOf, int followed, std::uint64_t* out) const {
+    const kindCells& cells = cellsOfKind[k];
+    const std::vector<int>& kind = kinds[k];
     std::uint32_t numbers[pushModel::maxBlocks];
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const kindCells& cells = cellsOfKind[k];
-        const std::vector<int>& kind = kinds[k];
-        // Insertion sort as the kind is read: kinds are small.
-        for (std::size_t i = 0; i < kind.size(); ++i) {
-            std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(p[kind[i]]));
-            std::size_t at = i;
-            for (; at > 0 && numbers[at - 1] > n; --at) numbers[at] = numbers[at - 1];
-            numbers[at] = n;
-        }
-        for (std::size_t i = 0; i < kind.size(); ++i, ++slot)
-            out[fields[slot].word] |= std::uint64_t(numbers[i]) << fields[slot].shift;
-        if (followed != noBlock && kindOfBlock[followed] == static_cast<int>(k)) {
-            const std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(p[followed]));
-            followedNow = kind[std::find(numbers, numbers + kind.size(), n) - numbers];
-        }
+    // Insertion sort as the kind is read: kinds are small.
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+        const std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(cellOf(kind[i])));
+        std::size_t at = i;
+        for (; at > 0 && numbers[at - 1] > n; --at) numbers[at] = numbers[at - 1];
+        numbers[at] = n;
     }
-    if (held != noBlock) out[heldField.word] |= std::uint64_t(heldOrdinal[held]) << heldField.shift;
+    const std::uint64_t mask = (std::uint64_t(1) << cells.bits) - 1;
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+        const field f = fields[firstSlot[k] + i];
+        out[f.word] = (out[f.word] & ~(mask << f.shift)) | std::uint64_t(numbers[i]) << f.shift;
+    }
+    if (followed == noBlock || kindOfBlock[followed] != static_cast<int>(k)) return followed;
+    const std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(cellOf(followed)));
+    return kind[std::find(numbers, numbers + kind.size(), n) - numbers];
+}
+
+void positionCode::writeHeld(int held, std::uint64_t* out) const {
+    const std::uint64_t value = held == noBlock ? 0 : static_cast<std::uint64_t>(heldOrdinal[held]);
+    const std::uint64_t mask = (std::uint64_t(1) << heldBits) - 1;
+    out[heldField.word] = (out[heldField.word] & ~(mask << heldField.shift)) | value << heldField.shift;
+}
+
+void positionCode::pack(const pushModel::placement& p, int held, std::uint64_t* out) const {
+    std::fill(out, out + wordCount, 0);
+    for (std::size_t k = 0; k < kinds.size(); ++k) writeKind(k, [&](int b) { return p[b]; }, noBlock, out);
+    writeHeld(held, out);
+}
+
+int positionCode::packMove(const std::uint64_t* from, const pushModel::placement& p, std::uint64_t moving, int dx,
+                           int dy, int held, int followed, std::uint64_t* out) const {
+    std::copy(from, from + wordCount, out);
+    std::uint64_t movingKinds = 0;
+    for (std::uint64_t m = moving; m != 0; m &= m - 1) movingKinds |= std::uint64_t(1) << kindOfBlock[__builtin_ctzll(m)];
+    auto cellOf = [&](int b) {
+        const bool moves = (moving >> b & 1) != 0;
+        return cell{p[b].x + (moves ? dx : 0), p[b].y + (moves ? dy : 0)};
+    };
+    int followedNow = followed;
+    for (; movingKinds != 0; movingKinds &= movingKinds - 1) {
+        const std::size_t k = static_cast<std::size_t>(__builtin_ctzll(movingKinds));
+        const int landed = writeKind(k, cellOf, followed, out);
+        if (followed != noBlock && kindOfBlock[followed] == static_cast<int>(k)) followedNow = landed;
+    }
+    writeHeld(held, out);
     return followedNow;
 }
 

@@ -28,13 +28,23 @@ public:
     int kindOf(int b) const { return kindOfBlock[b]; }
     const std::vector<int>& kind(int k) const { return kinds[k]; }
 
-    // Writes placement p with block `held` (or noBlock) into out[0 .. words()). Answers the block
-    // that, once unpacked, stands where block `followed` stands in p.
-    int pack(const pushModel::placement& p, int held, int followed, std::uint64_t* out) const;
+    // Writes placement p with block `held` (or noBlock) into out[0 .. words()).
+    void pack(const pushModel::placement& p, int held, std::uint64_t* out) const;
+    // The code of the placement that p (whose code is `from`) comes to when the blocks of `moving`
+    // move by (dx, dy), with block `held` (or noBlock), into out; only the kinds that move are
+    // written anew. Answers the block that, once unpacked, stands where block `followed` comes to.
+    int packMove(const std::uint64_t* from, const pushModel::placement& p, std::uint64_t moving, int dx, int dy,
+                 int held, int followed, std::uint64_t* out) const;
     // Sets the movable blocks of p; answers the held block.
     int unpack(const std::uint64_t* in, pushModel::placement& p) const;
 
 private:
+    // Writes kind k's cells, cellOf(b) for each of its blocks, sorted; answers the block that
+    // comes to stand on `followed`'s cell (when followed is of kind k).
+    template <class cellOfBlock>
+    int writeKind(std::size_t k, cellOfBlock cellOf, int followed, std::uint64_t* out) const;
+    void writeHeld(int held, std::uint64_t* out) const;
+
     struct field {
         int word = 0;
         int shift = 0;
@@ -52,6 +62,7 @@ private:
     std::vector<int> kindOfBlock;  // per block of the level; -1 for blocks that never move
     std::vector<int> byKind;
     std::vector<field> fields;  // per place in byKind
+    std::vector<std::size_t> firstSlot;  // per kind: its first place in byKind
     std::vector<int> heldOrdinal;  // per block: 1 + its place in byKind
     field heldField;
     int heldBits = 0;

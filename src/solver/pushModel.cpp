@@ -43,6 +43,11 @@ pushModel::pushModel(const cellLevel& level) {
         b.hasTargets = false;
         cell first = source.squares.empty() ? cell{originX, originY} : source.squares.front();
         for (cell c : source.squares) b.squares.push_back({c.x - first.x, c.y - first.y});
+        b.low = b.high = {0, 0};
+        for (cell s : b.squares) {
+            b.low = {std::min(b.low.x, s.x), std::min(b.low.y, s.y)};
+            b.high = {std::max(b.high.x, s.x), std::max(b.high.y, s.y)};
+        }
         b.collidesWith = 0;
         for (size_t j = 0; j < level.blocks.size(); ++j) {
             const cellBlock& other = level.blocks[j];
@@ -180,11 +185,13 @@ std::vector<int> pushModel::movableBlocks() const {
 }
 
 bool pushModel::offBoard(const placement& p) const {
-    for (int i = 0; i < blockCount(); ++i)
-        for (cell s : blocks[i].squares) {
-            int x = p[i].x + s.x + originX, y = p[i].y + s.y + originY;
-            if (x < 0 || y < 0 || x >= boardWidth || y >= boardHeight) return true;
-        }
+    for (int i = 0; i < blockCount(); ++i) {
+        const modelBlock& b = blocks[i];
+        if (b.squares.empty()) continue;
+        const int x = p[i].x + originX, y = p[i].y + originY;
+        if (x + b.low.x < 0 || y + b.low.y < 0 || x + b.high.x >= boardWidth || y + b.high.y >= boardHeight)
+            return true;
+    }
     return false;
 }
 

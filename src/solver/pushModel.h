@@ -78,6 +78,7 @@ private:
         int direction;
         unsigned ways;                  // bit w: the axis rule lets it move along way w
         std::vector<cell> squares;      // relative to the first square
+        cell low, high;                 // the corners of the squares' box, relative to the first
         std::uint64_t collidesWith;     // blocks this one runs into
         std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
         bool hasTargets;

@@ -2,6 +2,7 @@
 
 #include "solver/positionMoves.h"
 #include "solver/pushModel.h"
+#include "solver/largeArray.h"
 #include "solver/positionCode.h"
 #include "solver/stateTable.h"
 
@@ -21,9 +22,9 @@ std::string blockName(int b) { return "block " + std::to_string(b + 1); }
 // so that the printed solution needs few presses of the mouse. A position's depth is not stored:
 // positions are numbered in the order they are found, so each depth is a run of numbers.
 struct pathLinks {
-    std::vector<std::uint32_t> parent;
-    std::vector<std::uint16_t> move;  // moveCode
-    std::vector<std::uint32_t> drags;
+    largeArray<std::uint32_t> parent;
+    largeArray<std::uint16_t> move;  // moveCode
+    largeArray<std::uint32_t> drags;
 
     void add(std::uint32_t from, std::uint16_t how, std::uint32_t pathDrags) {
         parent.push_back(from);
@@ -68,12 +69,20 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
 
     pushModel::placement current = model.start();
     pushModel::placement next = current;
-    std::vector<std::uint64_t> packed(code.words());
+    std::vector<std::uint64_t> packed(code.words());  // the position being expanded
     stateTable table(code.words());
     pathLinks links;
+    // The moves from the position being expanded, and the positions they lead to.
+    struct found {
+        positionMove move;
+        int landed = 0;  // the moved block, numbered as the position reached unpacks
+        std::uint64_t hash = 0;
+    };
+    std::vector<found> moves;
+    std::vector<std::uint64_t> keys(static_cast<std::size_t>(model.blockCount()) * wayCount * code.words());
 
     bool isNew = false;
-    code.pack(current, positionCode::noBlock, positionCode::noBlock, packed.data());
+    code.pack(current, positionCode::noBlock, packed.data());
     table.insert(packed.data(), isNew);
     links.add(0, 0, 0);
 
@@ -96,22 +105,41 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
         }
         // A goal is final once every position one move short of it has been looked at.
         if (goal >= 0 && depth >= goalDepth) break;
-        const int held = code.unpack(table.at(n), current);
+        std::copy(table.at(n), table.at(n) + code.words(), packed.begin());
+        const int held = code.unpack(packed.data(), current);
         if (!result.leftBoard && model.offBoard(current)) result.leftBoard = true;
         const std::uint16_t reachedBy = links.move[n];
         const std::uint32_t dragsHere = links.drags[n];
-        auto visit = [&](const positionMove& m) {
+
+        // Every move from here first, packed and hashed, with the table asked to fetch what they
+        // will look at; then each is stored in the order the moves were found.
+        moves.clear();
+        if (forEachMove(model, current, held == positionCode::noBlock ? noHeldBlock : held, code.blocksByKind(),
+                        [&](const positionMove& m) {
+                            found f;
+                            f.move = m;
+                            std::uint64_t* key = keys.data() + moves.size() * code.words();
+                            const int heldNext = m.stillPickable ? positionCode::noBlock : m.block;
+                            f.landed =
+                                code.packMove(packed.data(), current, m.moving, m.dx, m.dy, heldNext, m.block, key);
+                            f.hash = table.hash(key);
+                            table.prefetchSlot(f.hash);
+                            moves.push_back(f);
+                            return true;
+                        }))
+            leftWindow = true;
+        for (const found& f : moves) table.prefetchKey(f.hash);
+
+        for (std::size_t i = 0; i < moves.size() && !full; ++i) {
+            const positionMove& m = moves[i].move;
             const int b = m.block;
-            next = current;
-            model.shift(next, m.moving, m.dx, m.dy);
-            const int landed = code.pack(next, m.stillPickable ? positionCode::noBlock : b, b, packed.data());
             // The same drag goes on when the block that moved last moves again the same way.
             const int last = landedBlock(reachedBy);
             const bool goesOn = n != 0 && movedWay(reachedBy) == m.way && code.kindOf(last) == code.kindOf(b) &&
                                 current[last] == current[b];
             const std::uint32_t pathDrags = dragsHere + (goesOn ? 0 : 1);
-            const std::uint16_t move = moveCode(b, m.way, landed);
-            const std::uint32_t number = table.insert(packed.data(), isNew);
+            const std::uint16_t move = moveCode(b, m.way, moves[i].landed);
+            const std::uint32_t number = table.insert(keys.data() + i * code.words(), moves[i].hash, isNew);
             if (isNew) {
                 links.add(n, move, pathDrags);
             } else if (number >= layerEnd && pathDrags < links.drags[number]) {
@@ -119,17 +147,16 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
                 links.move[number] = move;
                 links.drags[number] = pathDrags;
             } else {
-                return true;
+                continue;
             }
+            next = current;
+            model.shift(next, m.moving, m.dx, m.dy);
             if (model.isGood(next) && (goal < 0 || links.drags[number] < links.drags[goal])) {
                 goal = number;
                 goalDepth = depth + 1;
             }
             if (static_cast<long long>(table.size()) >= maxStates) full = true;
-            return !full;
-        };
-        if (forEachMove(model, current, held == positionCode::noBlock ? noHeldBlock : held, code.blocksByKind(), visit))
-            leftWindow = true;
+        }
     }
     result.states = static_cast<long long>(table.size());
     result.storedBytes = static_cast<long long>(table.memory() + links.memory());

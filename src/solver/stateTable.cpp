@@ -37,9 +37,8 @@ void stateTable::resize(int bits) {
     }
 }
 
-std::uint32_t stateTable::insert(const std::uint64_t* key, bool& isNew) {
+std::uint32_t stateTable::insert(const std::uint64_t* key, std::uint64_t h, bool& isNew) {
     if ((count + 1) * 2 > slots.size()) resize(slotBits + 1);
-    const std::uint64_t h = hash(key);
     const std::uint32_t wanted = tag(h);
     const std::size_t mask = slots.size() - 1;
     std::size_t i = home(h);

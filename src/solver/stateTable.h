@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solver/largeArray.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,14 +19,24 @@ public:
     explicit stateTable(std::size_t words);
 
     // The number of the key, adding it when it is new (isNew tells which).
-    std::uint32_t insert(const std::uint64_t* key, bool& isNew);
+    std::uint32_t insert(const std::uint64_t* key, bool& isNew) { return insert(key, hash(key), isNew); }
+    // The same with the key's hash already computed.
+    std::uint32_t insert(const std::uint64_t* key, std::uint64_t keyHash, bool& isNew);
+    std::uint64_t hash(const std::uint64_t* key) const;
+
+    // Memory is what the table waits for. A caller with several keys to look up asks for their
+    // slots first, then for the keys those slots point to, then inserts: the waits overlap.
+    void prefetchSlot(std::uint64_t keyHash) const { __builtin_prefetch(&slots[home(keyHash)]); }
+    void prefetchKey(std::uint64_t keyHash) const {
+        const std::uint32_t s = slots[home(keyHash)];
+        if (s != 0 && (s & ~numberMask) == tag(keyHash)) __builtin_prefetch(at((s & numberMask) - 1));
+    }
     const std::uint64_t* at(std::uint32_t number) const { return keys.data() + std::size_t(number) * words; }
     std::size_t size() const { return count; }
     // Bytes held by the keys and the index.
     std::size_t memory() const { return keys.capacity() * sizeof(keys[0]) + slots.capacity() * sizeof(slots[0]); }
 
 private:
-    std::uint64_t hash(const std::uint64_t* key) const;
     void resize(int bits);
     // Where the probe for a hash starts, and the slot bits beside the number that must match.
     std::size_t home(std::uint64_t h) const { return static_cast<std::size_t>(h >> (64 - slotBits)); }
@@ -32,8 +44,8 @@ private:
 
     std::size_t words;
     std::size_t count = 0;
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> slots;  // 0 is free; else tag | (number + 1)
+    largeArray<std::uint64_t> keys;
+    largeArray<std::uint32_t> slots;  // 0 is free; else tag | (number + 1)
     int slotBits = 0;                  // slots.size() is 1 << slotBits
     std::uint32_t numberMask = 0;      // the slot bits that hold number + 1
 };
