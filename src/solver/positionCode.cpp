@@ -44,6 +44,7 @@ positionCode::positionCode(const cellLevel& level, const pushModel& model) : kin
     // A kind's cells: every cell one of its blocks can reach. The numbering follows the cells'
     // order, so that sorting numbers sorts cells.
     const pushModel::placement start = model.start();
+    std::vector<int> bits;
     for (const std::vector<int>& kind : kinds) {
         kindCells k;
         for (int b : kind) {
@@ -60,95 +61,104 @@ positionCode::positionCode(const cellLevel& level, const pushModel& model) : kin
         }
         k.number.assign(static_cast<std::size_t>(width) * k.height, -1);
         for (std::size_t i = 0; i < k.cells.size(); ++i) k.number[static_cast<std::size_t>(k.cells[i].x) * k.height + k.cells[i].y] = static_cast<std::int32_t>(i);
-        k.bits = bitsFor(k.cells.size());
+        // A step that leaves the cells is one no move makes; it keeps the number.
+        for (std::size_t i = 0; i < k.cells.size(); ++i)
+            for (int way = 0; way < wayCount; ++way) {
+                const cell to{k.cells[i].x + wayX[way], k.cells[i].y + wayY[way]};
+                const bool known = to.x >= 0 && to.y >= 0 && to.x < width && to.y < k.height && k.numberOf(to) >= 0;
+                k.step.push_back(known ? static_cast<std::uint32_t>(k.numberOf(to)) : static_cast<std::uint32_t>(i));
+            }
+        bits.push_back(bitsFor(k.cells.size()));
         cellsOfKind.push_back(std::move(k));
     }
 
     // Fields never straddle two words: reading one is a shift and a mask.
     int word = 0, used = 0;
-    auto place = [&](int bits) {
-        if (used + bits > 64) {
+    auto place = [&](int fieldBits) {
+        if (used + fieldBits > 64 || used == 64) {
             ++word;
             used = 0;
         }
-        field f{word, used};
-        used += bits;
+        field f{word, used, ((std::uint64_t(1) << fieldBits) - 1) << used};
+        used += fieldBits;
         return f;
     };
-    for (const std::vector<int>& kind : kinds) {
-        firstSlot.push_back(fields.size());
-        for (int b : kind) fields.push_back(place(cellsOfKind[kindOfBlock[b]].bits));
-    }
+    slotOfBlock.assign(level.blocks.size(), -1);
     heldOrdinal.assign(level.blocks.size(), 0);
-    for (std::size_t i = 0; i < byKind.size(); ++i) heldOrdinal[byKind[i]] = static_cast<int>(i) + 1;
-    heldBits = bitsFor(byKind.size() + 1);
-    heldField = place(heldBits);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        kindFirst.push_back(static_cast<int>(fields.size()));
+        for (int b : kinds[k]) {
+            slotOfBlock[b] = static_cast<int>(fields.size());
+            heldOrdinal[b] = static_cast<int>(fields.size()) + 1;
+            fields.push_back(place(bits[k]));
+        }
+    }
+    kindFirst.push_back(static_cast<int>(fields.size()));
+    heldField = place(bitsFor(byKind.size() + 1));
     wordCount = word + 1;
-}
-
-template <class cellOfBlock>
-int positionCode::writeKind(std::size_t k, cellOfBlock cellOf, int followed, std::uint64_t* out) const {
-    const kindCells& cells = cellsOfKind[k];
-    const std::vector<int>& kind = kinds[k];
-    std::uint32_t numbers[pushModel::maxBlocks];
-    // Insertion sort as the kind is read: kinds are small.
-    for (std::size_t i = 0; i < kind.size(); ++i) {
-        const std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(cellOf(kind[i])));
-        std::size_t at = i;
-        for (; at > 0 && numbers[at - 1] > n; --at) numbers[at] = numbers[at - 1];
-        numbers[at] = n;
-    }
-    const std::uint64_t mask = (std::uint64_t(1) << cells.bits) - 1;
-    for (std::size_t i = 0; i < kind.size(); ++i) {
-        const field f = fields[firstSlot[k] + i];
-        out[f.word] = (out[f.word] & ~(mask << f.shift)) | std::uint64_t(numbers[i]) << f.shift;
-    }
-    if (followed == noBlock || kindOfBlock[followed] != static_cast<int>(k)) return followed;
-    const std::uint32_t n = static_cast<std::uint32_t>(cells.numberOf(cellOf(followed)));
-    return kind[std::find(numbers, numbers + kind.size(), n) - numbers];
-}
-
-void positionCode::writeHeld(int held, std::uint64_t* out) const {
-    const std::uint64_t value = held == noBlock ? 0 : static_cast<std::uint64_t>(heldOrdinal[held]);
-    const std::uint64_t mask = (std::uint64_t(1) << heldBits) - 1;
-    out[heldField.word] = (out[heldField.word] & ~(mask << heldField.shift)) | value << heldField.shift;
 }
 
 void positionCode::pack(const pushModel::placement& p, int held, std::uint64_t* out) const {
     std::fill(out, out + wordCount, 0);
-    for (std::size_t k = 0; k < kinds.size(); ++k) writeKind(k, [&](int b) { return p[b]; }, noBlock, out);
-    writeHeld(held, out);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        std::vector<std::uint32_t> numbers;
+        for (int b : kinds[k]) numbers.push_back(static_cast<std::uint32_t>(cellsOfKind[k].numberOf(p[b])));
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t i = 0; i < numbers.size(); ++i) fields[kindFirst[k] + i].write(out, numbers[i]);
+    }
+    heldField.write(out, held == noBlock ? 0 : static_cast<std::uint64_t>(heldOrdinal[held]));
 }
 
-int positionCode::packMove(const std::uint64_t* from, const pushModel::placement& p, std::uint64_t moving, int dx,
-                           int dy, int held, int followed, std::uint64_t* out) const {
+int positionCode::packMove(const std::uint64_t* from, const std::uint32_t* numbers, std::uint64_t moving, int way,
+                           int held, int followed, std::uint64_t* out) const {
     std::copy(from, from + wordCount, out);
+    heldField.write(out, held == noBlock ? 0 : static_cast<std::uint64_t>(heldOrdinal[held]));
+    int landed = followed;
+    if ((moving & (moving - 1)) == 0) {
+        // One block moves, the common case: it slides along its kind's sorted run to its new place.
+        const int b = __builtin_ctzll(moving);
+        const int k = kindOfBlock[b];
+        const int first = kindFirst[k], end = kindFirst[k + 1];
+        int at = slotOfBlock[b];
+        const std::uint32_t n = cellsOfKind[k].step[numbers[at] * wayCount + way];
+        if (n > numbers[at])
+            for (; at + 1 < end && numbers[at + 1] < n; ++at) fields[at].write(out, numbers[at + 1]);
+        else
+            for (; at > first && numbers[at - 1] > n; --at) fields[at].write(out, numbers[at - 1]);
+        fields[at].write(out, n);
+        return followed == b ? byKind[at] : followed;
+    }
+    // A push: every kind with a moving block is sorted and written anew.
     std::uint64_t movingKinds = 0;
     for (std::uint64_t m = moving; m != 0; m &= m - 1) movingKinds |= std::uint64_t(1) << kindOfBlock[__builtin_ctzll(m)];
-    auto cellOf = [&](int b) {
-        const bool moves = (moving >> b & 1) != 0;
-        return cell{p[b].x + (moves ? dx : 0), p[b].y + (moves ? dy : 0)};
-    };
-    int followedNow = followed;
     for (; movingKinds != 0; movingKinds &= movingKinds - 1) {
-        const std::size_t k = static_cast<std::size_t>(__builtin_ctzll(movingKinds));
-        const int landed = writeKind(k, cellOf, followed, out);
-        if (followed != noBlock && kindOfBlock[followed] == static_cast<int>(k)) followedNow = landed;
+        const int k = __builtin_ctzll(movingKinds);
+        const int first = kindFirst[k], end = kindFirst[k + 1];
+        std::uint32_t sorted[pushModel::maxBlocks];
+        std::uint32_t followedNumber = 0;
+        for (int slot = first; slot < end; ++slot) {
+            const int b = byKind[slot];
+            std::uint32_t n = numbers[slot];
+            if (moving >> b & 1) n = cellsOfKind[k].step[n * wayCount + way];
+            if (b == followed) followedNumber = n;
+            int at = slot - first;
+            for (; at > 0 && sorted[at - 1] > n; --at) sorted[at] = sorted[at - 1];
+            sorted[at] = n;
+        }
+        for (int slot = first; slot < end; ++slot) fields[slot].write(out, sorted[slot - first]);
+        if (followed != noBlock && kindOfBlock[followed] == k)
+            landed = byKind[first + (std::find(sorted, sorted + (end - first), followedNumber) - sorted)];
     }
-    writeHeld(held, out);
-    return followedNow;
+    return landed;
 }
 
-int positionCode::unpack(const std::uint64_t* in, pushModel::placement& p) const {
-    std::size_t slot = 0;
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const kindCells& cells = cellsOfKind[k];
-        const std::uint64_t mask = (std::uint64_t(1) << cells.bits) - 1;
-        for (int b : kinds[k]) {
-            const field f = fields[slot++];
-            p[b] = cells.cells[(in[f.word] >> f.shift) & mask];
+int positionCode::unpack(const std::uint64_t* in, pushModel::placement& p, std::uint32_t* numbers) const {
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (int slot = kindFirst[k]; slot < kindFirst[k + 1]; ++slot) {
+            const std::uint32_t n = static_cast<std::uint32_t>(fields[slot].read(in));
+            p[byKind[slot]] = cellsOfKind[k].cells[n];
+            if (numbers) numbers[slot] = n;
         }
-    }
-    const int ordinal = static_cast<int>((in[heldField.word] >> heldField.shift) & ((std::uint64_t(1) << heldBits) - 1));
+    const int ordinal = static_cast<int>(heldField.read(in));
     return ordinal == 0 ? noBlock : byKind[ordinal - 1];
 }

@@ -30,41 +30,41 @@ public:
 
     // Writes placement p with block `held` (or noBlock) into out[0 .. words()).
     void pack(const pushModel::placement& p, int held, std::uint64_t* out) const;
-    // The code of the placement that p (whose code is `from`) comes to when the blocks of `moving`
-    // move by (dx, dy), with block `held` (or noBlock), into out; only the kinds that move are
-    // written anew. Answers the block that, once unpacked, stands where block `followed` comes to.
-    int packMove(const std::uint64_t* from, const pushModel::placement& p, std::uint64_t moving, int dx, int dy,
-                 int held, int followed, std::uint64_t* out) const;
-    // Sets the movable blocks of p; answers the held block.
-    int unpack(const std::uint64_t* in, pushModel::placement& p) const;
+    // Sets the movable blocks of p; answers the held block. With `numbers`, also gives the number
+    // of every block's cell, by place in blocksByKind(), for packMove.
+    int unpack(const std::uint64_t* in, pushModel::placement& p, std::uint32_t* numbers = nullptr) const;
+    // The code of the position that the one coded `from` (its numbers as unpack gave them) comes to
+    // when the blocks of `moving` move one cell along `way`, with block `held` (or noBlock), into
+    // out. Only the kinds that move are written anew. Answers the block that, once unpacked,
+    // stands where block `followed` comes to.
+    int packMove(const std::uint64_t* from, const std::uint32_t* numbers, std::uint64_t moving, int way, int held,
+                 int followed, std::uint64_t* out) const;
 
 private:
-    // Writes kind k's cells, cellOf(b) for each of its blocks, sorted; answers the block that
-    // comes to stand on `followed`'s cell (when followed is of kind k).
-    template <class cellOfBlock>
-    int writeKind(std::size_t k, cellOfBlock cellOf, int followed, std::uint64_t* out) const;
-    void writeHeld(int held, std::uint64_t* out) const;
-
     struct field {
         int word = 0;
         int shift = 0;
+        std::uint64_t mask = 0;  // the field's bits, in place
+        void write(std::uint64_t* out, std::uint64_t value) const { out[word] = (out[word] & ~mask) | value << shift; }
+        std::uint64_t read(const std::uint64_t* in) const { return (in[word] & mask) >> shift; }
     };
     struct kindCells {
         std::vector<cell> cells;           // numbered cells, sorted by x, then y
         std::vector<std::int32_t> number;  // by window cell (x * height + y); -1 where never reached
+        std::vector<std::uint32_t> step;   // number * wayCount + way: the number one cell along way
         int height = 0;
-        int bits = 0;
         std::int32_t numberOf(cell c) const { return number[static_cast<std::size_t>(c.x) * height + c.y]; }
     };
 
+    // Places in blocksByKind() are slots; a kind's slots are a run.
     std::vector<std::vector<int>> kinds;  // the movable blocks grouped by kind, in list order
     std::vector<kindCells> cellsOfKind;
     std::vector<int> kindOfBlock;  // per block of the level; -1 for blocks that never move
+    std::vector<int> slotOfBlock;  // per block of the level; -1 for blocks that never move
     std::vector<int> byKind;
-    std::vector<field> fields;  // per place in byKind
-    std::vector<std::size_t> firstSlot;  // per kind: its first place in byKind
-    std::vector<int> heldOrdinal;  // per block: 1 + its place in byKind
+    std::vector<field> fields;     // per slot
+    std::vector<int> kindFirst;    // per kind: its first slot, then one past the last kind's
+    std::vector<int> heldOrdinal;  // per block: 1 + its slot
     field heldField;
-    int heldBits = 0;
     int wordCount = 0;
 };

@@ -79,6 +79,7 @@ private:
         unsigned ways;                  // bit w: the axis rule lets it move along way w
         std::vector<cell> squares;      // relative to the first square
         cell low, high;                 // the corners of the squares' box, relative to the first
+        std::vector<int> offsets;       // the squares as grid index steps from the first
         std::uint64_t collidesWith;     // blocks this one runs into
         std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
         bool hasTargets;

@@ -70,6 +70,7 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
     pushModel::placement current = model.start();
     pushModel::placement next = current;
     std::vector<std::uint64_t> packed(code.words());  // the position being expanded
+    std::uint32_t numbers[pushModel::maxBlocks];      // its blocks' cell numbers
     stateTable table(code.words());
     pathLinks links;
     // The moves from the position being expanded, and the positions they lead to.
@@ -106,7 +107,7 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
         // A goal is final once every position one move short of it has been looked at.
         if (goal >= 0 && depth >= goalDepth) break;
         std::copy(table.at(n), table.at(n) + code.words(), packed.begin());
-        const int held = code.unpack(packed.data(), current);
+        const int held = code.unpack(packed.data(), current, numbers);
         if (!result.leftBoard && model.offBoard(current)) result.leftBoard = true;
         const std::uint16_t reachedBy = links.move[n];
         const std::uint32_t dragsHere = links.drags[n];
@@ -120,8 +121,7 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
                             f.move = m;
                             std::uint64_t* key = keys.data() + moves.size() * code.words();
                             const int heldNext = m.stillPickable ? positionCode::noBlock : m.block;
-                            f.landed =
-                                code.packMove(packed.data(), current, m.moving, m.dx, m.dy, heldNext, m.block, key);
+                            f.landed = code.packMove(packed.data(), numbers, m.moving, m.way, heldNext, m.block, key);
                             f.hash = table.hash(key);
                             table.prefetchSlot(f.hash);
                             moves.push_back(f);
