@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr double frameBudget = 1.0 / 30;  // the play loop's pace
-constexpr double dragTarget = 0.001;      // one drag frame of 1 000 squares
-constexpr double readerTarget = 3;        // the game's reader against pugixml, same file
+constexpr double frameBudget = 1.0 / 30;   // the play loop's pace
+constexpr double dragTarget = 0.001;       // one drag frame of 1 000 squares
+constexpr double readerTarget = 3;         // the game's reader against pugixml, same file
 constexpr double solverSpeedTarget = 2e6;  // stored positions a second, one core
 constexpr double solverBytesTarget = 32;   // bytes a stored position
 
@@ -167,9 +167,9 @@ std::string markdownReport::results() const {
         const double bytes = counter("bytesPerPosition");
         md << "| Board | Positions | On the clock | Processor time | Positions a second | Bytes a position |\n"
               "|---|---:|---:|---:|---:|---:|\n"
-           << "| 9 × 9, eight dominoes | " << number(positions / 1e6, "%.1f million") << " | " << duration(r->seconds) << " | "
-           << duration(r->processorSeconds) << " | " << number(speed / 1e6, "%.2f million") << " | " << number(bytes, "%.1f")
-           << " |\n\n";
+           << "| 9 × 9, eight dominoes | " << number(positions / 1e6, "%.1f million") << " | " << duration(r->seconds)
+           << " | " << duration(r->processorSeconds) << " | " << number(speed / 1e6, "%.2f million") << " | "
+           << number(bytes, "%.1f") << " |\n\n";
         const std::string speedFigure =
             number(speed / 1e6, "%.2f million") + " a second, " + verdict(speed >= solverSpeedTarget);
         const std::string bytesFigure = number(bytes, "%.1f") + " bytes, " + verdict(bytes <= solverBytesTarget);

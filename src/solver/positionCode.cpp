@@ -60,7 +60,8 @@ positionCode::positionCode(const cellLevel& level, const pushModel& model) : kin
             k.height = std::max(k.height, c.y + 1);
         }
         k.number.assign(static_cast<std::size_t>(width) * k.height, -1);
-        for (std::size_t i = 0; i < k.cells.size(); ++i) k.number[static_cast<std::size_t>(k.cells[i].x) * k.height + k.cells[i].y] = static_cast<std::int32_t>(i);
+        for (std::size_t i = 0; i < k.cells.size(); ++i)
+            k.number[static_cast<std::size_t>(k.cells[i].x) * k.height + k.cells[i].y] = static_cast<std::int32_t>(i);
         // A step that leaves the cells is one no move makes; it keeps the number.
         for (std::size_t i = 0; i < k.cells.size(); ++i)
             for (int way = 0; way < wayCount; ++way) {
@@ -130,7 +131,8 @@ int positionCode::packMove(const std::uint64_t* from, const std::uint32_t* numbe
     }
     // A push: every kind with a moving block is sorted and written anew.
     std::uint64_t movingKinds = 0;
-    for (std::uint64_t m = moving; m != 0; m &= m - 1) movingKinds |= std::uint64_t(1) << kindOfBlock[__builtin_ctzll(m)];
+    for (std::uint64_t m = moving; m != 0; m &= m - 1)
+        movingKinds |= std::uint64_t(1) << kindOfBlock[__builtin_ctzll(m)];
     for (; movingKinds != 0; movingKinds &= movingKinds - 1) {
         const int k = __builtin_ctzll(movingKinds);
         const int first = kindFirst[k], end = kindFirst[k + 1];

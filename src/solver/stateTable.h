@@ -46,6 +46,6 @@ private:
     std::size_t count = 0;
     largeArray<std::uint64_t> keys;
     largeArray<std::uint32_t> slots;  // 0 is free; else tag | (number + 1)
-    int slotBits = 0;                  // slots.size() is 1 << slotBits
-    std::uint32_t numberMask = 0;      // the slot bits that hold number + 1
+    int slotBits = 0;                 // slots.size() is 1 << slotBits
+    std::uint32_t numberMask = 0;     // the slot bits that hold number + 1
 };

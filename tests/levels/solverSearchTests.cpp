@@ -33,7 +33,8 @@ cellLevel randomLevel(std::mt19937& rng) {
         border.targets.resize(border.squares.size());
         level.blocks.push_back(border);
     }
-    const std::vector<std::vector<cell>> shapes = {{{0, 0}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}};
+    const std::vector<std::vector<cell>> shapes = {
+        {{0, 0}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}};
     std::vector<std::vector<bool>> taken(level.casex, std::vector<bool>(level.casey, false));
     const bool allowOverlap = pick(6) == 0;
     const int count = 2 + pick(4);
@@ -98,15 +99,17 @@ int plainPar(const cellLevel& level, long long limit) {
         queue.pop_front();
         const int d = depth[keyOf(p, held)];
         int found = -1;
-        cut = forEachMove(model, p, held, movable, [&](const positionMove& m) {
-                  pushModel::placement next = p;
-                  pushModel::shift(next, m.moving, m.dx, m.dy);
-                  const int nextHeld = m.stillPickable ? noHeldBlock : m.block;
-                  if (!depth.emplace(keyOf(next, nextHeld), d + 1).second) return true;
-                  if (model.isGood(next)) found = d + 1;
-                  queue.emplace_back(next, nextHeld);
-                  return found < 0;
-              }) || cut;
+        cut = forEachMove(model, p, held, movable,
+                          [&](const positionMove& m) {
+                              pushModel::placement next = p;
+                              pushModel::shift(next, m.moving, m.dx, m.dy);
+                              const int nextHeld = m.stillPickable ? noHeldBlock : m.block;
+                              if (!depth.emplace(keyOf(next, nextHeld), d + 1).second) return true;
+                              if (model.isGood(next)) found = d + 1;
+                              queue.emplace_back(next, nextHeld);
+                              return found < 0;
+                          }) ||
+              cut;
         if (found >= 0) return found;
         if (static_cast<long long>(depth.size()) > limit) return -2;
     }
@@ -133,8 +136,7 @@ TEST(solverSearch, findsThePlainSearchsParAndASolutionThatWins) {
         EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
         pushModel model(level);
         pushModel::placement p = model.start();
-        for (const cellMove& m : result.moves)
-            ASSERT_EQ(model.move(p, m.block, m.dx, m.dy), pushModel::outcome::moved);
+        for (const cellMove& m : result.moves) ASSERT_EQ(model.move(p, m.block, m.dx, m.dy), pushModel::outcome::moved);
         EXPECT_TRUE(model.isGood(p));
         ++solved;
     }
@@ -201,7 +203,9 @@ TEST(solverSearch, theTableNumbersKeysInOrderAndFindsThemAfterGrowing) {
         for (std::uint64_t i = 0; i < count; i += 7) {
             ASSERT_EQ(table.insert(key(i).data(), isNew), i);
             ASSERT_FALSE(isNew);
-            ASSERT_EQ(std::vector<std::uint64_t>(table.at(static_cast<std::uint32_t>(i)), table.at(static_cast<std::uint32_t>(i)) + words), key(i));
+            ASSERT_EQ(std::vector<std::uint64_t>(table.at(static_cast<std::uint32_t>(i)),
+                                                 table.at(static_cast<std::uint32_t>(i)) + words),
+                      key(i));
         }
         EXPECT_EQ(table.size(), count);
     }
