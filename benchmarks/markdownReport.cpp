@@ -5,9 +5,11 @@
 
 namespace {
 
-constexpr double frameBudget = 1.0 / 30;  // the play loop's pace
-constexpr double dragTarget = 0.001;      // one drag frame of 1 000 squares
-constexpr double readerTarget = 3;        // the game's reader against pugixml, same file
+constexpr double frameBudget = 1.0 / 30;   // the play loop's pace
+constexpr double dragTarget = 0.001;       // one drag frame of 1 000 squares
+constexpr double readerTarget = 3;         // the game's reader against pugixml, same file
+constexpr double solverSpeedTarget = 2e6;  // stored positions a second, one core
+constexpr double solverBytesTarget = 32;   // bytes a stored position
 
 std::string duration(double seconds) {
     char text[32];
@@ -39,6 +41,7 @@ void markdownReport::ReportRuns(const std::vector<Run>& runs) {
         // A benchmark that times part of each iteration by hand counts that part's processor time.
         auto own = run.counters.find("processor");
         if (own != run.counters.end()) r.processorSeconds = own->second.value;
+        for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
         if (run.error_occurred) r.error = run.error_message;
     }
     ConsoleReporter::ReportRuns(runs);
@@ -144,6 +147,36 @@ std::string markdownReport::results() const {
            << duration(r->seconds) << " | " << number(100 * r->seconds / frameBudget, "%.0f %%") << " |\n\n";
         summary.push_back("| Drawing a frame of 1 000 squares within the 33 ms frame | " + duration(r->seconds) + ", " +
                           verdict(r->seconds < frameBudget) + " |");
+    }
+
+    md << "## Solving\n\n"
+          "`solve` on a board of the generator's kind: a 9 by 9 box inside a border of fixed squares with\n"
+          "eight dominoes (four lying, three standing, and one lying to bring to the far corner, deeper\n"
+          "than the search reaches), searched until 2 000 000 positions are stored. *Positions a second*:\n"
+          "the stored positions over the search's processor time. *Bytes a position*: the memory that\n"
+          "the stored positions hold when the search ends (the packed positions, the index over them,\n"
+          "and each position's parent, move and drags, by the capacity of their arrays) over their count.\n\n";
+    note("solver/dominoBox");
+    if (const result* r = find("solver/dominoBox")) {
+        auto counter = [&](const char* name) {
+            auto found = r->counters.find(name);
+            return found == r->counters.end() ? 0.0 : found->second;
+        };
+        const double positions = counter("positions");
+        const double speed = positions / r->processorSeconds;
+        const double bytes = counter("bytesPerPosition");
+        md << "| Board | Positions | On the clock | Processor time | Positions a second | Bytes a position |\n"
+              "|---|---:|---:|---:|---:|---:|\n"
+           << "| 9 × 9, eight dominoes | " << number(positions / 1e6, "%.1f million") << " | " << duration(r->seconds)
+           << " | " << duration(r->processorSeconds) << " | " << number(speed / 1e6, "%.2f million") << " | "
+           << number(bytes, "%.1f") << " |\n\n";
+        const std::string speedFigure =
+            number(speed / 1e6, "%.2f million") + " a second, " + verdict(speed >= solverSpeedTarget);
+        const std::string bytesFigure = number(bytes, "%.1f") + " bytes, " + verdict(bytes <= solverBytesTarget);
+        md << "Targets: at least 2 000 000 stored positions a second on one core: " << speedFigure
+           << ". At most 32 bytes a position: " << bytesFigure << ".\n\n";
+        summary.push_back("| The solver stores at least 2 000 000 positions a second | " + speedFigure + " |");
+        summary.push_back("| The solver keeps at most 32 bytes a position | " + bytesFigure + " |");
     }
 
     if (!missing.empty()) {

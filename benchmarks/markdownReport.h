@@ -19,6 +19,7 @@ private:
         double seconds = 0;           // on the clock, per iteration
         double processorSeconds = 0;  // of the measuring thread, per iteration
         long long iterations = 0;
+        std::map<std::string, double> counters;
         std::string error;
     };
     std::map<std::string, result> byName;

@@ -43,6 +43,12 @@ pushModel::pushModel(const cellLevel& level) {
         b.hasTargets = false;
         cell first = source.squares.empty() ? cell{originX, originY} : source.squares.front();
         for (cell c : source.squares) b.squares.push_back({c.x - first.x, c.y - first.y});
+        b.low = b.high = {0, 0};
+        for (cell s : b.squares) {
+            b.offsets.push_back(s.y * width + s.x);
+            b.low = {std::min(b.low.x, s.x), std::min(b.low.y, s.y)};
+            b.high = {std::max(b.high.x, s.x), std::max(b.high.y, s.y)};
+        }
         b.collidesWith = 0;
         for (size_t j = 0; j < level.blocks.size(); ++j) {
             const cellBlock& other = level.blocks[j];
@@ -50,6 +56,7 @@ pushModel::pushModel(const cellLevel& level) {
                 b.collidesWith |= std::uint64_t(1) << j;
         }
         if (source.movable && !source.squares.empty()) movableSet |= std::uint64_t(1) << i;
+        if (!source.movable && !source.squares.empty()) fixedSet |= std::uint64_t(1) << i;
         startPlacement.push_back({first.x - originX, first.y - originY});
 
         for (const std::vector<cell>& t : source.targets)
@@ -98,21 +105,23 @@ pushModel::outcome pushModel::pushSet(const placement& p, int b, int dx, int dy,
     int queue[maxBlocks];
     int head = 0, tail = 0;
     queue[tail++] = b;
+    const int step = dy * width + dx;
     while (head < tail) {
         int m = queue[head++];
         const modelBlock& mb = blocks[m];
         if (!blockMayStep(mb.movable, mb.direction, dx, dy)) return outcome::blocked;
+        // Every square stays in the window when the box of the squares does.
+        const int x = p[m].x + dx, y = p[m].y + dy;
+        if (x + mb.low.x < 0 || y + mb.low.y < 0 || x + mb.high.x >= width || y + mb.high.y >= height)
+            return outcome::leavesWindow;
+        const std::uint64_t* to = grid.data() + index(x, y);
         std::uint64_t met = 0;
-        for (cell s : mb.squares) {
-            int x = p[m].x + s.x + dx, y = p[m].y + s.y + dy;
-            if (!inside(x, y)) return outcome::leavesWindow;
-            met |= grid[index(x, y)];
-        }
+        for (int offset : mb.offsets) met |= to[offset];
         std::uint64_t hit = pushedOn(
             ~moving, [&] { return met & mb.collidesWith; },
             [&] {
                 std::uint64_t before = 0;
-                for (cell s : mb.squares) before |= grid[index(p[m].x + s.x, p[m].y + s.y)];
+                for (int offset : mb.offsets) before |= to[offset - step];
                 return before;
             });
         while (hit != 0) {
@@ -133,11 +142,13 @@ bool pushModel::canPick(const placement& p, int b) const {
 
 bool pushModel::canPickAfter(const placement& p, int b, int dx, int dy, std::uint64_t moving) const {
     const modelBlock& mb = blocks[b];
-    for (cell s : mb.squares) {
+    // b has moved, so its squares were inside the window before and are now.
+    const std::uint64_t* from = grid.data() + index(p[b].x, p[b].y);
+    const int step = dy * width + dx;
+    for (int offset : mb.offsets) {
         // The cell b's square comes to: covered by a block staying there, or by one moving into it.
-        int x = p[b].x + s.x + dx, y = p[b].y + s.y + dy;
-        std::uint64_t staying = grid[index(x, y)] & ~moving;
-        std::uint64_t arriving = inside(x - dx, y - dy) ? grid[index(x - dx, y - dy)] & moving : 0;
+        std::uint64_t staying = from[offset + step] & ~moving;
+        std::uint64_t arriving = from[offset] & moving;
         if (pressTakes(staying | arriving, movableSet, b)) return true;
     }
     return false;
@@ -179,10 +190,45 @@ std::vector<int> pushModel::movableBlocks() const {
 }
 
 bool pushModel::offBoard(const placement& p) const {
-    for (int i = 0; i < blockCount(); ++i)
-        for (cell s : blocks[i].squares) {
-            int x = p[i].x + s.x + originX, y = p[i].y + s.y + originY;
-            if (x < 0 || y < 0 || x >= boardWidth || y >= boardHeight) return true;
-        }
+    for (int i = 0; i < blockCount(); ++i) {
+        const modelBlock& b = blocks[i];
+        if (b.squares.empty()) continue;
+        const int x = p[i].x + originX, y = p[i].y + originY;
+        if (x + b.low.x < 0 || y + b.low.y < 0 || x + b.high.x >= boardWidth || y + b.high.y >= boardHeight)
+            return true;
+    }
     return false;
+}
+
+std::vector<cell> pushModel::reachableAnchors(const placement& p, int b) const {
+    const modelBlock& mb = blocks[b];
+    // The fixed blocks b runs into with its first square at window cell (x, y); false when a
+    // square would leave the window.
+    auto fixedMet = [&](int x, int y, std::uint64_t& met) {
+        met = 0;
+        for (cell s : mb.squares) {
+            if (!inside(x + s.x, y + s.y)) return false;
+            met |= grid[index(x + s.x, y + s.y)];
+        }
+        met &= fixedSet & mb.collidesWith;
+        return true;
+    };
+    std::vector<bool> seen(grid.size(), false);
+    std::vector<cell> found{p[b]};
+    seen[index(p[b].x, p[b].y)] = true;
+    for (std::size_t i = 0; i < found.size() && isMovable(b); ++i) {
+        const cell at = found[i];
+        std::uint64_t before = 0;
+        fixedMet(at.x, at.y, before);
+        for (int way = 0; way < wayCount; ++way) {
+            if (!allowsWay(b, way)) continue;
+            const cell to{at.x + wayX[way], at.y + wayY[way]};
+            std::uint64_t met = 0;
+            if (!inside(to.x, to.y) || seen[index(to.x, to.y)] || !fixedMet(to.x, to.y, met)) continue;
+            if ((met & ~before) != 0) continue;
+            seen[index(to.x, to.y)] = true;
+            found.push_back(to);
+        }
+    }
+    return found;
 }

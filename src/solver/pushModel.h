@@ -66,6 +66,11 @@ public:
     cell boardCell(const placement& p, int b) const { return {p[b].x + originX, p[b].y + originY}; }
     // Whether some square of the placement lies outside the board.
     bool offBoard(const placement& p) const;
+    // Every window cell that block b's first square could ever stand on, starting from p, in no
+    // order: one-cell steps along the ways its axis allows, inside the window, never into a fixed
+    // block it did not meet before the step. The push rules refuse any other step of b whatever
+    // the other blocks do, so no move leads outside this set.
+    std::vector<cell> reachableAnchors(const placement& p, int b) const;
 
 private:
     struct modelBlock {
@@ -73,6 +78,8 @@ private:
         int direction;
         unsigned ways;                  // bit w: the axis rule lets it move along way w
         std::vector<cell> squares;      // relative to the first square
+        cell low, high;                 // the corners of the squares' box, relative to the first
+        std::vector<int> offsets;       // the squares as grid index steps from the first
         std::uint64_t collidesWith;     // blocks this one runs into
         std::vector<bool> goodAnchors;  // window cells of the first square where it is on target
         bool hasTargets;
@@ -87,5 +94,6 @@ private:
     int boardWidth = 0, boardHeight = 0;
     std::vector<std::uint64_t> grid;  // blocks covering each window cell
     std::uint64_t movableSet = 0;     // the movable blocks with squares
+    std::uint64_t fixedSet = 0;       // the fixed blocks with squares
     bool anyOverlapAtStart = false;
 };

@@ -2,6 +2,8 @@
 
 #include "solver/positionMoves.h"
 #include "solver/pushModel.h"
+#include "solver/largeArray.h"
+#include "solver/positionCode.h"
 #include "solver/stateTable.h"
 
 #include "solver/blockDirection.h"
@@ -13,88 +15,46 @@ namespace {
 
 int axisCode(int direction) { return direction == horizontalOnly || direction == verticalOnly ? direction : anyAxis; }
 
-// Blocks that only differ by where they stand: swapping two of them gives the same position.
-// Only blocks of solidity 0: those never overlap, so which of two is on top never matters.
-bool sameKind(const cellBlock& a, const cellBlock& b) {
-    if (!a.movable || !b.movable || axisCode(a.direction) != axisCode(b.direction) || a.solidity != 0 ||
-        b.solidity != 0 || a.squares.size() != b.squares.size() || a.squares.empty())
-        return false;
-    for (size_t i = 0; i < a.squares.size(); ++i) {
-        if (a.squares[i].x - a.squares[0].x != b.squares[i].x - b.squares[0].x ||
-            a.squares[i].y - a.squares[0].y != b.squares[i].y - b.squares[0].y)
-            return false;
-        if (a.targets[i] != b.targets[i]) return false;
-    }
-    return true;
-}
+std::string blockName(int b) { return "block " + std::to_string(b + 1); }
 
-// A position is the window cell of every movable block, two bytes per block (the window is at
-// most 256 cells a side); fixed and empty blocks never move and are left out. Blocks of one kind
-// are written in sorted order, so that positions differing only by a swap of them are one.
-// A last byte names the block still held from the move before when no press could take it
-// again (it lies under a later block of its group), or is noBlock.
-struct encoding {
-    std::vector<std::vector<int>> kinds;  // movable blocks grouped by kind
-    std::vector<int> kindOf;              // per block of the level; -1 for blocks that never move
-    std::vector<int> byKind;              // the movable blocks, kind after kind
-    size_t width = 0;
+// How the search reached each stored position: the one it came from, the move, and the drags of
+// the path kept. Of several shortest paths the one with fewer drags is kept, judged move by move,
+// so that the printed solution needs few presses of the mouse. A position's depth is not stored:
+// positions are numbered in the order they are found, so each depth is a run of numbers.
+struct pathLinks {
+    largeArray<std::uint32_t> parent;
+    largeArray<std::uint16_t> move;  // moveCode
+    largeArray<std::uint32_t> drags;
 
-    explicit encoding(const cellLevel& level, const pushModel& model) : kindOf(level.blocks.size(), -1) {
-        for (int b = 0; b < model.blockCount(); ++b) {
-            if (!model.isMovable(b)) continue;
-            int k = 0;
-            while (k < static_cast<int>(kinds.size()) && !sameKind(level.blocks[kinds[k][0]], level.blocks[b])) ++k;
-            if (k == static_cast<int>(kinds.size())) kinds.emplace_back();
-            kinds[k].push_back(b);
-            kindOf[b] = k;
-            width += 2;
-        }
-        width += 1;
-        for (const std::vector<int>& kind : kinds) byKind.insert(byKind.end(), kind.begin(), kind.end());
+    void add(std::uint32_t from, std::uint16_t how, std::uint32_t pathDrags) {
+        parent.push_back(from);
+        move.push_back(how);
+        drags.push_back(pathDrags);
     }
-
-    void pack(const pushModel::placement& p, std::uint8_t held, std::vector<std::uint8_t>& out) const {
-        out.resize(width);
-        out[width - 1] = held;
-        std::uint8_t* at = out.data();
-        for (const std::vector<int>& kind : kinds) {
-            std::uint8_t* first = at;
-            for (int b : kind) {
-                // Insertion sort as the kind is written: kinds are small.
-                std::uint8_t x = static_cast<std::uint8_t>(p[b].x), y = static_cast<std::uint8_t>(p[b].y);
-                std::uint8_t* slot = at;
-                while (slot > first && (slot[-2] > x || (slot[-2] == x && slot[-1] > y))) {
-                    slot[0] = slot[-2];
-                    slot[1] = slot[-1];
-                    slot -= 2;
-                }
-                slot[0] = x;
-                slot[1] = y;
-                at += 2;
-            }
-        }
-    }
-    void unpack(const std::uint8_t* in, pushModel::placement& p) const {
-        for (const std::vector<int>& kind : kinds)
-            for (int b : kind) {
-                p[b] = {in[0], in[1]};
-                in += 2;
-            }
+    std::size_t memory() const {
+        return parent.capacity() * sizeof(parent[0]) + move.capacity() * sizeof(move[0]) +
+               drags.capacity() * sizeof(drags[0]);
     }
 };
 
-const std::uint8_t noBlock = 0xff;
-
-std::string blockName(int b) { return "block " + std::to_string(b + 1); }
+// A stored move: the block that moved, numbered as the position it left unpacks; its way; and
+// the same block numbered as the position it reached unpacks (blocks of one kind may come out
+// in another order), so that the next move can tell whether it goes on with the same drag.
+std::uint16_t moveCode(int block, int way, int landed) {
+    return static_cast<std::uint16_t>(block << 8 | landed << 2 | way);
+}
+int movedBlock(std::uint16_t code) { return code >> 8; }
+int landedBlock(std::uint16_t code) { return (code >> 2) & 63; }
+int movedWay(std::uint16_t code) { return code & 3; }
 
 }  // namespace
 
 searchResult solve(const cellLevel& level, long long maxStates, const std::atomic<bool>* cancel) {
     searchResult result;
     pushModel model(level);
-    encoding code(level, model);
+    positionCode code(level, model);
 
-    if (code.kinds.empty()) {
+    if (code.empty()) {
         result.reason = "the level has no movable block with squares: nothing can be held, so the win test never runs";
         return result;
     }
@@ -108,88 +68,112 @@ searchResult solve(const cellLevel& level, long long maxStates, const std::atomi
     }
 
     pushModel::placement current = model.start();
-    pushModel::placement next;
-    std::vector<std::uint8_t> packed;
-    stateTable table(code.width);
-    // Per position: the one it was reached from, the move that did it (block * 4 + direction, the
-    // block numbered as the parent position unpacks), where that block then stood, its depth, and
-    // the drags of the path kept. Of several shortest paths the one with fewer drags is kept,
-    // judged move by move, so that the printed solution needs few presses of the mouse.
-    std::vector<std::uint32_t> parent, depth, drags;
-    std::vector<std::uint16_t> via;
-    std::vector<cell> movedTo;
+    pushModel::placement next = current;
+    std::vector<std::uint64_t> packed(code.words());  // the position being expanded
+    std::uint32_t numbers[pushModel::maxBlocks];      // its blocks' cell numbers
+    stateTable table(code.words());
+    pathLinks links;
+    // The moves from the position being expanded, and the positions they lead to.
+    struct found {
+        positionMove move;
+        int landed = 0;  // the moved block, numbered as the position reached unpacks
+        std::uint64_t hash = 0;
+    };
+    std::vector<found> moves;
+    std::vector<std::uint64_t> keys(static_cast<std::size_t>(model.blockCount()) * wayCount * code.words());
 
     bool isNew = false;
-    code.pack(current, noBlock, packed);
+    code.pack(current, positionCode::noBlock, packed.data());
     table.insert(packed.data(), isNew);
-    parent.push_back(0);
-    via.push_back(0);
-    movedTo.push_back({-1, -1});
-    depth.push_back(0);
-    drags.push_back(0);
+    links.add(0, 0, 0);
 
     long long goal = -1;
     bool leftWindow = false;
     if (model.isGood(current)) goal = 0;
     bool full = static_cast<long long>(table.size()) >= maxStates;
 
+    // The positions numbered from layerEnd on lie one move deeper than the one being expanded.
+    std::uint32_t depth = 0, layerEnd = 1, goalDepth = 0;
     bool cancelled = false;
     for (std::uint32_t n = 0; n < table.size() && !full; ++n) {
         if (cancel && (n & 1023) == 0 && cancel->load(std::memory_order_relaxed)) {
             cancelled = true;
             break;
         }
+        if (n == layerEnd) {
+            ++depth;
+            layerEnd = static_cast<std::uint32_t>(table.size());
+        }
         // A goal is final once every position one move short of it has been looked at.
-        if (goal >= 0 && depth[n] >= depth[goal]) break;
-        code.unpack(table.at(n), current);
-        const std::uint8_t held = table.at(n)[code.width - 1];
-        if (model.offBoard(current)) result.leftBoard = true;
-        auto visit = [&](const positionMove& m) {
+        if (goal >= 0 && depth >= goalDepth) break;
+        std::copy(table.at(n), table.at(n) + code.words(), packed.begin());
+        const int held = code.unpack(packed.data(), current, numbers);
+        if (!result.leftBoard && model.offBoard(current)) result.leftBoard = true;
+        const std::uint16_t reachedBy = links.move[n];
+        const std::uint32_t dragsHere = links.drags[n];
+
+        // Every move from here first, packed and hashed, with the table asked to fetch what they
+        // will look at; then each is stored in the order the moves were found.
+        moves.clear();
+        if (forEachMove(model, current, held == positionCode::noBlock ? noHeldBlock : held, code.blocksByKind(),
+                        [&](const positionMove& m) {
+                            found f;
+                            f.move = m;
+                            std::uint64_t* key = keys.data() + moves.size() * code.words();
+                            const int heldNext = m.stillPickable ? positionCode::noBlock : m.block;
+                            f.landed = code.packMove(packed.data(), numbers, m.moving, m.way, heldNext, m.block, key);
+                            f.hash = table.hash(key);
+                            table.prefetchSlot(f.hash);
+                            moves.push_back(f);
+                            return true;
+                        }))
+            leftWindow = true;
+        for (const found& f : moves) table.prefetchKey(f.hash);
+
+        for (std::size_t i = 0; i < moves.size() && !full; ++i) {
+            const positionMove& m = moves[i].move;
             const int b = m.block;
+            // The same drag goes on when the block that moved last moves again the same way.
+            const int last = landedBlock(reachedBy);
+            const bool goesOn = n != 0 && movedWay(reachedBy) == m.way && code.kindOf(last) == code.kindOf(b) &&
+                                current[last] == current[b];
+            const std::uint32_t pathDrags = dragsHere + (goesOn ? 0 : 1);
+            const std::uint16_t move = moveCode(b, m.way, moves[i].landed);
+            const std::uint32_t number = table.insert(keys.data() + i * code.words(), moves[i].hash, isNew);
+            if (isNew) {
+                links.add(n, move, pathDrags);
+            } else if (number >= layerEnd && pathDrags < links.drags[number]) {
+                links.parent[number] = n;
+                links.move[number] = move;
+                links.drags[number] = pathDrags;
+            } else {
+                continue;
+            }
             next = current;
             model.shift(next, m.moving, m.dx, m.dy);
-            code.pack(next, m.stillPickable ? noBlock : static_cast<std::uint8_t>(b), packed);
-            std::uint16_t move = static_cast<std::uint16_t>(b * wayCount + m.way);
-            // The same drag goes on when the block that moved last moves again the same way.
-            bool goesOn = n != 0 && via[n] % wayCount == m.way && code.kindOf[via[n] / wayCount] == code.kindOf[b] &&
-                          movedTo[n] == current[b];
-            std::uint32_t pathDrags = drags[n] + (goesOn ? 0 : 1);
-            std::uint32_t number = table.insert(packed.data(), isNew);
-            if (isNew) {
-                parent.push_back(n);
-                via.push_back(move);
-                movedTo.push_back(next[b]);
-                depth.push_back(depth[n] + 1);
-                drags.push_back(pathDrags);
-            } else if (depth[number] == depth[n] + 1 && pathDrags < drags[number]) {
-                parent[number] = n;
-                via[number] = move;
-                movedTo[number] = next[b];
-                drags[number] = pathDrags;
-            } else {
-                return true;
+            if (model.isGood(next) && (goal < 0 || links.drags[number] < links.drags[goal])) {
+                goal = number;
+                goalDepth = depth + 1;
             }
-            if (model.isGood(next) && (goal < 0 || drags[number] < drags[goal])) goal = number;
             if (static_cast<long long>(table.size()) >= maxStates) full = true;
-            return !full;
-        };
-        if (forEachMove(model, current, held == noBlock ? noHeldBlock : held, code.byKind, visit)) leftWindow = true;
+        }
     }
     result.states = static_cast<long long>(table.size());
+    result.storedBytes = static_cast<long long>(table.memory() + links.memory());
 
     if (goal >= 0) {
         result.outcome = searchResult::kind::solved;
         std::vector<std::uint32_t> path;
-        for (std::uint32_t n = static_cast<std::uint32_t>(goal); n != 0; n = parent[n]) path.push_back(n);
+        for (std::uint32_t n = static_cast<std::uint32_t>(goal); n != 0; n = links.parent[n]) path.push_back(n);
         std::reverse(path.begin(), path.end());
         // Moves name blocks as the stored positions unpack; play them from the real start to learn
         // which block of a kind it was: the one standing where the move began.
         pushModel::placement actual = model.start();
         for (std::uint32_t n : path) {
-            code.unpack(table.at(parent[n]), current);
-            int b = via[n] / wayCount, d = via[n] % wayCount;
+            code.unpack(table.at(links.parent[n]), current);
+            const int b = movedBlock(links.move[n]), d = movedWay(links.move[n]);
             int mover = b;
-            for (int other : code.kinds[code.kindOf[b]])
+            for (int other : code.kind(code.kindOf(b)))
                 if (actual[other] == current[b]) {
                     mover = other;
                     if (other == b) break;

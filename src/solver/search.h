@@ -19,6 +19,7 @@ struct searchResult {
     std::vector<cellMove> moves;  // a shortest solution when solved
     std::string reason;           // why, when unsolvable or stopped
     long long states = 0;         // positions stored by the search
+    long long storedBytes = 0;    // memory held by the stored positions, their links and their index
     bool leftBoard = false;       // some position reached had a square off the board
 };
 
