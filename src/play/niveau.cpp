@@ -68,6 +68,10 @@ void niveau::draw(sf::RenderWindow& window) {
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
     if (session.strip().visible()) painter.draw(window, session.stripLines());
-    if (help.shown()) helpView.draw(window, levelHelp(blockKindsOf(blocks)));
+    if (help.shown()) {
+        helpSheet sheet = levelHelp(blockKindsOf(blocks));
+        if (!session.label().empty()) sheet.title = "Playing level " + session.label();
+        helpView.draw(window, sheet);
+    }
     displayFrame(window);
 }

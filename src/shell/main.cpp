@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     intro();
-    return mainLoop();
+    return mainLoop(codeToPlay(argc, argv));
 }

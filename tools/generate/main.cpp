@@ -4,9 +4,9 @@
 //            [--quiet]
 // Exit status: 0 a level was written, 1 a description that cannot be used, 2 wrong usage, 3 no
 // layout was accepted within the bounds.
-#include "climb.h"
-#include "levelFile.h"
-#include "pieceSet.h"
+#include "generator/climb.h"
+#include "generator/levelFile.h"
+#include "generator/pieceSet.h"
 #include "toolCommand.h"
 
 #include "level/levelDescription.h"
