@@ -162,8 +162,8 @@ endlessEffort effortOf(difficulty d) {
     switch (d) {
     case difficulty::easy: return {300, 8, 20000, 2};
     case difficulty::medium: return {600, 8, 40000, 2};
-    case difficulty::hard: return {1500, 6, 60000, 2};
-    default: return {2500, 8, 80000, 2};
+    case difficulty::hard: return {1500, 6, 30000, 2};
+    default: return {4000, 6, 60000, 2};
     }
 }
 
