@@ -40,6 +40,10 @@ void markdownReport::ReportRuns(const std::vector<Run>& runs) {
         auto own = run.counters.find("processor");
         if (own != run.counters.end()) r.processorSeconds = own->second.value;
         if (run.error_occurred) r.error = run.error_message;
+        auto rate = run.counters.find("candidates");
+        if (rate != run.counters.end()) r.counters = number(rate->second.value, "%.0f candidates a second");
+        auto par = run.counters.find("par");
+        if (par != run.counters.end()) r.counters = number(par->second.value, "par %.0f");
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -145,6 +149,30 @@ std::string markdownReport::results() const {
         summary.push_back("| Drawing a frame of 1 000 squares within the 33 ms frame | " + duration(r->seconds) + ", " +
                           verdict(r->seconds < frameBudget) + " |");
     }
+
+    md << "## Generating levels\n\n"
+          "The generator as the Endless pack runs it. *Candidates*: layouts of the Hard board measured\n"
+          "by the solver a second, on one thread (2 000 candidates, each solved to the Hard bound).\n"
+          "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the\n"
+          "Endless pack, on the two threads the game uses, and its par.\n\n"
+          "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
+    for (const char* name : {"generate/candidates", "generate/easy", "generate/hard", "generate/expert"}) {
+        note(name);
+        const result* r = find(name);
+        if (!r) continue;
+        md << "| " << std::string(name).substr(9) << " | " << duration(r->seconds) << " | "
+           << (r->counters.empty() ? std::string() : r->counters) << " |\n";
+    }
+    md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
+    for (const auto& [name, limit] : {std::pair<const char*, double>{"generate/easy", 10},
+                                      {"generate/hard", 10}, {"generate/expert", 30}}) {
+        const result* r = find(name);
+        if (!r) continue;
+        summary.push_back("| Making an " + std::string(name).substr(9) + " level within " +
+                          std::to_string(static_cast<int>(limit)) + " s | " + duration(r->seconds) + ", " +
+                          verdict(r->seconds < limit) + " |");
+    }
+    md << "\n\n";
 
     if (!missing.empty()) {
         md << "## Not measured\n\n";

@@ -20,6 +20,7 @@ private:
         double processorSeconds = 0;  // of the measuring thread, per iteration
         long long iterations = 0;
         std::string error;
+        std::string counters;  // the figure a benchmark counts itself, as the report writes it
     };
     std::map<std::string, result> byName;
 

@@ -27,7 +27,7 @@ gameRun::~gameRun() {
     }
 }
 
-void gameRun::start() {
+void gameRun::start(const std::string& argument) {
     pid = fork();
     if (pid == 0) {
         // A test that dies on its own must not leave its game's window behind for the next test.
@@ -38,7 +38,8 @@ void gameRun::start() {
         dup2(out, 1);
         dup2(err, 2);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
+        if (argument.empty()) execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
+        else execl(ORLAM_PATH, ORLAM_PATH, "--play", argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 }

@@ -15,7 +15,7 @@ class gameRun {
 public:
     explicit gameRun(std::string dataDir);
     ~gameRun();
-    void start();
+    void start(const std::string& playCode = std::string());  // with a code: orlam --play CODE
     bool waitForExit(double seconds);  // true once the game has ended
     int exitStatus() const { return status; }
     std::string output() const;  // standard output so far
