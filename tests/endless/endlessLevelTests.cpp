@@ -59,9 +59,9 @@ TEST(endlessLevels, aSampleOfCodesGivesLevelsInRangeInViewAndWonByTheirHints) {
         unsigned long long seed;
     };
     // Every board of the Easy folder is met by some seed; the rest one code each, to keep the
-    // test's time modest.
+    // test's time modest (the daily puzzle has the Medium folder's board and search).
     const sample samples[] = {{"1-Easy", 1}, {"1-Easy", 2}, {"1-Easy", 3}, {"1-Easy", 4}, {"2-Medium", 1},
-                              {"3-Hard", 1}, {"4-Expert", 1}, {"5-Daily", 20260314}};
+                              {"3-Hard", 1}, {"4-Expert", 1}};
     scratchFolder scratch;
     std::set<int> boardsMet;
     for (const sample& s : samples) {
