@@ -178,6 +178,33 @@ std::string markdownReport::results() const {
         summary.push_back("| The solver stores at least 2 000 000 positions a second | " + speedFigure + " |");
         summary.push_back("| The solver keeps at most 32 bytes a position | " + bytesFigure + " |");
     }
+    md << "## Generating levels\n\n"
+          "The generator as the Endless pack runs it. *Candidates*: layouts of the Hard board measured\n"
+          "by the solver a second, on one thread (2 000 candidates, each solved to the Hard bound).\n"
+          "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the\n"
+          "Endless pack, on the two threads the game uses, and its par.\n\n"
+          "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
+    for (const char* name : {"generate/candidates", "generate/easy", "generate/hard", "generate/expert"}) {
+        note(name);
+        const result* r = find(name);
+        if (!r) continue;
+        std::string figure;
+        if (auto rate = r->counters.find("candidates"); rate != r->counters.end())
+            figure = number(rate->second, "%.0f candidates a second");
+        else if (auto par = r->counters.find("par"); par != r->counters.end())
+            figure = number(par->second, "par %.0f");
+        md << "| " << std::string(name).substr(9) << " | " << duration(r->seconds) << " | " << figure << " |\n";
+    }
+    md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
+    for (const auto& [name, limit] : {std::pair<const char*, double>{"generate/easy", 10},
+                                      {"generate/hard", 10}, {"generate/expert", 30}}) {
+        const result* r = find(name);
+        if (!r) continue;
+        summary.push_back("| Making an " + std::string(name).substr(9) + " level within " +
+                          std::to_string(static_cast<int>(limit)) + " s | " + duration(r->seconds) + ", " +
+                          verdict(r->seconds < limit) + " |");
+    }
+    md << "\n\n";
 
     if (!missing.empty()) {
         md << "## Not measured\n\n";

@@ -13,8 +13,8 @@ if ! share=$(cd "$here/@RELATIVE_DATA@" 2>/dev/null && pwd -P); then
     exit 1
 fi
 
-# The game takes arguments only to answer --help and --version, which need no data folder.
-if [ $# -gt 0 ]; then exec "$game" "$@"; fi
+# --help, --version and wrong arguments need no data folder; --play CODE plays in it.
+if [ $# -gt 0 ] && [ "$1" != "--play" ]; then exec "$game" "$@"; fi
 
 # Without HOME (a service, a cron job, env -i) the account's home from the system stands in.
 home_folder=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
@@ -51,4 +51,4 @@ for pack in "$share/level"/*; do
 done
 
 cd "$player"
-exec "$game"
+exec "$game" "$@"

@@ -94,7 +94,11 @@ void niveau::draw(sf::RenderWindow& window) {
     for (block& b : blocks) b.draw(window);
     markPainter.draw(window, marks());
     if (session.strip().visible()) painter.draw(window, session.stripLines());
-    if (help.shown()) helpView.draw(window, levelHelp(blockKindsOf(blocks)));
+    if (help.shown()) {
+        helpSheet sheet = levelHelp(blockKindsOf(blocks));
+        if (!session.label().empty()) sheet.title = "Playing level " + session.label();
+        helpView.draw(window, sheet);
+    }
     displayFrame(window);
 }
 

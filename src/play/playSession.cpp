@@ -170,6 +170,7 @@ std::vector<std::string> playSession::stripLines() const {
     std::optional<int> par;
     const levelHints& found = hints->search();
     if (found.parKnown()) par = found.par();
-    lines.push_back(countsLine(history.moves(), par, found.parSearching(), best));
+    const std::string counts = countsLine(history.moves(), par, found.parSearching(), best);
+    lines.push_back(name.empty() ? counts : name + "   " + counts);
     return lines;
 }

@@ -66,6 +66,9 @@ public:
     void showStrip(bool shown) { info.show(shown); }
     bool stripShown() const { return info.showing(); }
     std::vector<std::string> stripLines() const;
+    // A name the strip and the help card give the level (a generated level's code).
+    void label(const std::string& text) { name = text; }
+    const std::string& label() const { return name; }
 
 private:
     bool restart(blockPlaces& now);  // answers whether it was a step
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<hintPlayer> hints;  // its searches run on threads of their own
     infoStrip info;
     std::optional<int> best;
+    std::string name;
 
     bool started = false;
     blockPlaces start;  // every block at the level's start, for a restart

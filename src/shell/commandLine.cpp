@@ -2,13 +2,15 @@
 
 #include "shell/version.h"
 
+#include "generator/endlessLevel.h"
+
 #include <ostream>
 #include <string>
 
 namespace {
 
 const char* const helpText =
-    "Usage: orlam [--help | --version]\n"
+    "Usage: orlam [--help | --version | --play CODE]\n"
     "\n"
     "Orlam is a sliding-block puzzle: pick a pack and a level, then drag the blocks with the mouse\n"
     "until every target is covered. A held block pushes whatever stands in its way.\n"
@@ -22,9 +24,16 @@ const char* const helpText =
     "In the browser: Left and Right change the pack, a click on a level name plays it, Escape\n"
     "quits. In a level: press on a block and drag it; Escape goes back to the browser.\n"
     "\n"
+    "The Endless pack makes a new level each time one of its levels is chosen, with a code such\n"
+    "as E-4821 (E, M, H, X for Easy, Medium, Hard, Expert, D for the daily puzzle, then the\n"
+    "seed), shown on the level's strip (Tab) and help card (F1). The level is kept in\n"
+    "sav/endless/CODE.\n"
+    "\n"
     "Options:\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n"
+    "  --play CODE  open the generated level of that code (the same on every machine), made\n"
+    "               first when it is not kept yet; Escape then goes on to the browser\n";
 
 }  // namespace
 
@@ -40,7 +49,16 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
         out << "orlam " << gameVersion << '\n';
         return 0;
     }
+    if (first == "--play") {
+        if (argc == 3 && parseLevelCode(argv[2])) return std::nullopt;
+        err << "orlam: --play takes a level code such as E-4821, not \"" << (argc >= 3 ? argv[2] : "") << "\"; see orlam --help\n";
+        return 2;
+    }
     const std::string unexpected = help || version ? argv[2] : first;
     err << "orlam: unexpected argument \"" << unexpected << "\"; see orlam --help\n";
     return 2;
+}
+
+std::string codeToPlay(int argc, const char* const* argv) {
+    return argc == 3 && std::string(argv[1]) == "--play" ? std::string(argv[2]) : std::string();
 }

@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     }
     readScreenChoice();
     intro();
-    return mainLoop();
+    return mainLoop(codeToPlay(argc, argv));
 }

@@ -5,6 +5,8 @@
 #include "catalogue/fileList.h"
 #include "catalogue/levelPars.h"
 #include "catalogue/playerSettings.h"
+#include "endless/endlessLevels.h"
+#include "endless/makingScreen.h"
 #include "play/levelHints.h"
 #include "play/niveau.h"
 #include "play/resultCardScreen.h"
@@ -95,6 +97,7 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     best.read(std::cerr);
     player.pars.read(std::cerr);
     level.session.open(best.of(path), level.board());
+    if (const std::optional<std::string> code = codeOfKeptFolder(path)) level.session.label(*code);
     level.session.showStrip(player.settings.infoStrip);
     player.sounds.setOn(player.settings.soundOn());
     framePacer pacer;
@@ -162,7 +165,7 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
 
 }  // namespace
 
-int mainLoop() {
+int mainLoop(const std::string& startCode) {
     sf::RenderWindow window;
     progressKeeper progress(std::cerr);
     playerFiles player;
@@ -172,6 +175,23 @@ int mainLoop() {
     std::string path;
     afterLevel after = afterLevel::browser;
     bool quit = false;
+    if (!startCode.empty()) {
+        // The command line's code is played first, then the game goes on as after any level.
+        const levelCode code = *parseLevelCode(startCode);
+        const std::optional<std::string> folder = endlessFolderFor(code);
+        const std::optional<std::string> ready =
+            isKeptLevel(keptFolderOf(code)) ? keptFolderOf(code)
+            : folder                        ? readyEndlessLevel(window, *folder, code, std::cerr)
+                                            : std::nullopt;
+        if (!folder && !ready) {
+            std::cerr << "orlam: no endless level of the level tree makes codes beginning with " << code.letter << '\n';
+            return 1;
+        }
+        if (ready) {
+            path = *ready;
+            after = afterLevel::sameLevel;
+        }
+    }
     while (!quit) {
         progress.reload();
         if (after == afterLevel::nextLevel) {
@@ -187,6 +207,20 @@ int mainLoop() {
         if (after == afterLevel::browser && !explore(path, window, packIndex, &player.sounds)) {
             quit = true;
             continue;
+        }
+        if (isEndlessFolder(path)) {
+            // A level of the Endless pack: a new level is made and played from where it is kept.
+            std::optional<std::string> ready;
+            try {
+                ready = readyEndlessLevel(window, path, freshCode(readEndlessFolder(path)), std::cerr);
+            } catch (const std::string& message) {
+                std::cerr << "orlam: " << message << '\n';
+            }
+            if (!ready) {
+                after = afterLevel::browser;
+                continue;
+            }
+            path = *ready;
         }
         niveau level;
         if (!loadLevel(level, path)) {

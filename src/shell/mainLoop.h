@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The zoom and fullscreen the player chose in an earlier run, for every window from the splash on.
 void readScreenChoice();
 
@@ -7,5 +9,6 @@ void readScreenChoice();
 void intro();
 
 // Browser, level, effects and record, over and over until the player leaves the browser or a
-// level cannot be read. Answers the program's exit status.
-int mainLoop();
+// level cannot be read. Answers the program's exit status. With a level code, the generated
+// level of that code is played first.
+int mainLoop(const std::string& startCode = std::string());

@@ -31,7 +31,7 @@ void gameRun::setEnvironment(std::string name, std::string value) {
     environment.emplace_back(std::move(name), std::move(value));
 }
 
-void gameRun::start() {
+void gameRun::start(const std::string& argument) {
     pid = fork();
     if (pid == 0) {
         // A test that dies on its own must not leave its game's window behind for the next test.
@@ -43,7 +43,8 @@ void gameRun::start() {
         dup2(err, 2);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
+        if (argument.empty()) execl(ORLAM_PATH, ORLAM_PATH, static_cast<char*>(nullptr));
+        else execl(ORLAM_PATH, ORLAM_PATH, "--play", argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 }

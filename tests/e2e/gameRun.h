@@ -19,7 +19,7 @@ public:
     ~gameRun();
     // A variable of the game's environment, beside the test's own; given before start().
     void setEnvironment(std::string name, std::string value);
-    void start();
+    void start(const std::string& playCode = std::string());  // with a code: orlam --play CODE
     bool waitForExit(double seconds);  // true once the game has ended
     int exitStatus() const { return status; }
     std::string output() const;  // standard output so far

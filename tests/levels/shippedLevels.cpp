@@ -31,12 +31,26 @@ std::string trimmed(const std::string& text) {
 
 std::string shippedLevel::dir() const { return std::string(DATA_DIR) + "/level/" + pack + "/" + name; }
 
-std::vector<std::string> shippedPacks() { return entriesOf(fs::path(DATA_DIR) / "level"); }
+// The levels written as level.xml; the Endless pack's folders hold descriptions that make a level
+// at each visit, which the endless tests check.
+std::vector<std::string> writtenLevelsOf(const std::string& pack) {
+    std::vector<std::string> names;
+    for (const std::string& name : entriesOf(fs::path(DATA_DIR) / "level" / pack))
+        if (fs::exists(fs::path(DATA_DIR) / "level" / pack / name / "level.xml")) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> shippedPacks() {
+    std::vector<std::string> packs;
+    for (const std::string& pack : entriesOf(fs::path(DATA_DIR) / "level"))
+        if (!writtenLevelsOf(pack).empty()) packs.push_back(pack);
+    return packs;
+}
 
 std::vector<shippedLevel> scanShippedLevels() {
     std::vector<shippedLevel> levels;
     for (const std::string& pack : shippedPacks())
-        for (const std::string& name : entriesOf(fs::path(DATA_DIR) / "level" / pack)) levels.push_back({pack, name});
+        for (const std::string& name : writtenLevelsOf(pack)) levels.push_back({pack, name});
     return levels;
 }
 

@@ -4,9 +4,10 @@
 //            [--quiet]
 // Exit status: 0 a level was written, 1 a description that cannot be used, 2 wrong usage, 3 no
 // layout was accepted within the bounds.
-#include "climb.h"
-#include "levelFile.h"
-#include "pieceSet.h"
+#include "generator/climb.h"
+#include "generator/endlessLevel.h"
+#include "generator/levelFile.h"
+#include "generator/pieceSet.h"
 #include "toolCommand.h"
 
 #include "level/levelDescription.h"
@@ -33,7 +34,7 @@ std::string withCommas(long long n) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::string specFile, fromLevel, outDir, board, cell;
+    std::string specFile, fromLevel, outDir, board, cell, endlessFolder, codeText;
     std::vector<std::string> walls, pieces;
     climbSettings settings;
     settings.threads = std::max(1u, std::thread::hardware_concurrency());
@@ -62,6 +63,9 @@ int main(int argc, char* argv[]) {
     command.texts("--wall", walls, "X,Y", "adds the statement wall X Y, once for each --wall");
     command.texts("--piece", pieces, "TEXT", "adds the statement piece TEXT, once for each --piece");
     command.text("--from", fromLevel, "LEVELDIR", "takes the board and pieces from the level");
+    command.text("--endless", endlessFolder, "LEVELDIR",
+                 "makes the level of --code from an endless level folder, as the game does");
+    command.text("--code", codeText, "CODE", "the level code for --endless, such as E-4821");
     command.text("--out", outDir, "LEVELDIR", "the level folder to write (made when missing)")->required();
     command.wholeNumberOption("--seconds", settings.seconds, 1, 1000000, "time bound of the search (default 60)");
     command.wholeNumberOption("--seed", settings.seed, 0, ULLONG_MAX, "seed of the random layouts (default 1)");
@@ -74,6 +78,25 @@ int main(int argc, char* argv[]) {
     command.flag("--quiet", quiet, "no progress line on standard error");
     if (const std::optional<int> done = command.parse(argc, argv)) return *done;
 
+    if (!endlessFolder.empty()) {
+        const std::optional<levelCode> code = parseLevelCode(codeText);
+        if (!code) return command.refuse("--endless needs --code and a code such as E-4821");
+        try {
+            const endlessDescription description = readEndlessFolder(endlessFolder);
+            const endlessResult made = makeEndlessLevel(description, *code);
+            if (!made.found) {
+                std::cerr << "generate: no layout of this difficulty was found for " << code->text() << "\n";
+                return 3;
+            }
+            writeLevelFile(outDir, made.set, made.best);
+            std::cout << outDir << ": " << code->text() << ", par " << made.par << "; " << made.set.describe() << "; "
+                      << withCommas(made.candidates) << " candidates, " << withCommas(made.states) << " states\n";
+            return 0;
+        } catch (const std::string& message) {
+            std::cerr << "generate: " << message << "\n";
+            return 1;
+        }
+    }
     // The options' statements follow the file's, so that they add to it.
     std::string extra;
     if (!board.empty()) {

@@ -2,8 +2,8 @@
 //   levelart LEVELDIR                       the background and foreground the level names,
 //                                           and its snapshot.png
 //   levelart --cover PACKDIR [--title TEXT] the pack's cover.png
-#include "coverArt.h"
-#include "levelArt.h"
+#include "levelart/coverArt.h"
+#include "levelart/levelArt.h"
 #include "toolCommand.h"
 
 #include <iostream>

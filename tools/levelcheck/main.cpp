@@ -7,7 +7,10 @@
 #include "findings.h"
 #include "levelChecks.h"
 #include "textWidth.h"
+#include "endlessChecks.h"
 #include "treeChecks.h"
+
+#include "generator/endlessLevel.h"
 #include "toolCommand.h"
 
 #include "catalogue/treeScan.h"
@@ -49,15 +52,18 @@ std::vector<std::string> subFolders(const std::string& folder) {
 
 enum class pathKind { level, pack, tree, none };
 
-// Told apart by what they hold: a level holds level.xml, a pack holds levels, a tree holds packs.
+bool isLevelFolder(const std::string& path) { return isFile(path + "/level.xml") || isEndlessFolder(path); }
+
+// Told apart by what they hold: a level holds level.xml (or an endless description), a pack
+// holds levels, a tree holds packs.
 pathKind kindOf(const std::string& path) {
-    if (isFile(path + "/level.xml")) return pathKind::level;
+    if (isLevelFolder(path)) return pathKind::level;
     const std::vector<std::string> folders = subFolders(path);
     for (const std::string& f : folders)
-        if (isFile(f + "/level.xml")) return pathKind::pack;
+        if (isLevelFolder(f)) return pathKind::pack;
     for (const std::string& f : folders)
         for (const std::string& g : subFolders(f))
-            if (isFile(g + "/level.xml")) return pathKind::tree;
+            if (isLevelFolder(g)) return pathKind::tree;
     return pathKind::none;
 }
 
@@ -138,7 +144,7 @@ int main(int argc, char* argv[]) {
         }
         switch (kinds[i]) {
         case pathKind::level:
-            for (const finding& f : checkLevel(paths[i], options)) report(f);
+            for (const finding& f : checkAnyLevel(paths[i], options)) report(f);
             break;
         case pathKind::pack: checkPack(paths[i], options, names.get(), report); break;
         case pathKind::tree: checkTree(paths[i], options, names.get(), report); break;

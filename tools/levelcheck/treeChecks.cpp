@@ -1,5 +1,6 @@
 #include "treeChecks.h"
 
+#include "endlessChecks.h"
 #include "pictureFile.h"
 #include "textWidth.h"
 
@@ -77,7 +78,7 @@ void checkPack(const std::string& packDir, const checkOptions& options, const te
     for (const std::string& name : levels) {
         const std::string levelDir = packDir + "/" + name;
         if (names) checkLevelName(levelDir, name, *names, report);
-        for (const finding& f : checkLevel(levelDir, options)) report(f);
+        for (const finding& f : checkAnyLevel(levelDir, options)) report(f);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "mask.h"
 
-#include "ramps.h"
+#include "artkit/ramps.h"
 
 #include <algorithm>
 

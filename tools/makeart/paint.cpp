@@ -1,6 +1,6 @@
 #include "paint.h"
 
-#include "ramps.h"
+#include "artkit/ramps.h"
 
 paint solid(rgba colour) {
     return [colour](vec2) { return colour; };

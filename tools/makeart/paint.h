@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "colour.h"
+#include "artkit/canvas.h"
+#include "artkit/colour.h"
 #include "mask.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "shapes.h"
 
-#include "ramps.h"
+#include "artkit/ramps.h"
 
 #include <algorithm>
 #include <cmath>

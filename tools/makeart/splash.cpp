@@ -1,6 +1,6 @@
 #include "blockArt.h"
 #include "pictures.h"
-#include "ramps.h"
+#include "artkit/ramps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,46 @@
+// The generator as the Endless pack runs it: candidates measured a second on a hard traffic
+// board, and the time to make a level of each difficulty from the shipped pack, each made once
+// (a code's level is made the same way every time, so one run is its time).
+#include <benchmark/benchmark.h>
+
+#include "generator/climb.h"
+#include "generator/endlessLevel.h"
+
+#include <string>
+
+namespace {
+
+const std::string endlessPack = std::string(BENCH_DATA_DIR) + "/level/pack7-Endless/";
+
+void candidatesPerSecond(benchmark::State& state) {
+    const endlessDescription hard = readEndlessFolder(endlessPack + "3-Hard");
+    long long candidates = 0;
+    for (auto _ : state) {
+        climbSettings settings;
+        settings.seconds = 0;
+        settings.threads = 1;
+        settings.seed = 5;
+        settings.candidates = 2000;
+        settings.maxStates = effortOf(difficulty::hard).maxStates;
+        const climbResult result = climb(hard.boards.front(), settings);
+        candidates += result.candidates;
+    }
+    state.counters["candidates"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+}
+
+void makeLevel(benchmark::State& state, const char* folder, char letter) {
+    const endlessDescription description = readEndlessFolder(endlessPack + folder);
+    int par = 0;
+    for (auto _ : state) {
+        const endlessResult made = makeEndlessLevel(description, {letter, 1});
+        par = made.found ? made.par : -1;
+    }
+    state.counters["par"] = par;
+}
+
+}  // namespace
+
+BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(makeLevel, easy, "1-Easy", 'E')->Name("generate/easy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(makeLevel, hard, "3-Hard", 'H')->Name("generate/hard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(makeLevel, expert, "4-Expert", 'X')->Name("generate/expert")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "endless/endlessMaker.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <optional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The screen shown while a generated level is made: its code, the difficulty's range of par, the
+// longest solution in range found so far and a bar, until the level is ready or Escape calls the
+// making off.
+
+struct makingInput {
+    bool escape = false;  // Escape pressed or close requested this frame
+};
+
+enum class makingStep { wait, callOff, ready, failed };
+
+// The rule of one frame: Escape calls off whatever the maker has done; else the maker's end decides.
+makingStep makingFrame(const makingInput& input, bool finished, bool succeeded);
+
+// The lines the screen shows, and the bar's share from 0 to 1: how far the best par so far has
+// come toward the difficulty's least par.
+std::vector<std::string> makingLines(const levelCode& code, difficulty level, const endlessProgress& progress);
+float makingShare(difficulty level, const endlessProgress& progress);
+
+makingInput readMakingInput(sf::RenderWindow& window);
+
+// Opens the screen's window and runs its frames until the level is ready (true) or called off or
+// failed (false; a failure is told on `messages`).
+bool showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
+                std::ostream& messages);
+
+// The level a code names, ready to play: the kept folder when the level is kept already, else
+// made from the endless folder's description under the making screen. None when it is called
+// off or cannot be made (told on `messages`).
+std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
+                                             const levelCode& code, std::ostream& messages);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "artkit/canvas.h"
+#include "levelart/levelScene.h"
+
+// The background picture: the floor with its grid, the target marks in the colours of their
+// blocks, and the fixed blocks as stone walls (the game never draws fixed blocks itself).
+canvas drawBackground(const levelScene& scene);
+
+// The foreground picture: every movable block at its starting place, transparent elsewhere.
+// The game cuts each square's look from it, so nothing may lean outside the squares.
+canvas drawForeground(const levelScene& scene);
+
+// Sizes of the art, taken from the cell so small and large boards keep the same look.
+struct artMetrics {
+    explicit artMetrics(const levelScene& scene);
+    float cell;        // the smaller cell side
+    float blockGap;    // space kept clear around a block, inside its squares
+    float blockRound;  // rounding of a block's outer corners
+    float wallGap;
+    float wallRound;
+};
+
+// Calls visit(x, y) for every pixel of the box that lies on the picture.
+template <typename visitor>
+void forPixels(const canvas& picture, long long left, long long top, long long right, long long bottom, visitor visit) {
+    const long long x0 = left < 0 ? 0 : left, y0 = top < 0 ? 0 : top;
+    const long long x1 = right > picture.width() ? picture.width() : right;
+    const long long y1 = bottom > picture.height() ? picture.height() : bottom;
+    for (long long y = y0; y < y1; ++y)
+        for (long long x = x0; x < x1; ++x) visit(static_cast<int>(x), static_cast<int>(y));
+}

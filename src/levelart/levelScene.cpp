@@ -1,0 +1,65 @@
+#include "levelart/levelScene.h"
+
+#include "levelart/palette.h"
+#include "level/levelDescription.h"
+
+#include <map>
+
+namespace {
+
+// Blocks with equal non-zero solidity pass through each other; only a solidity shared by two
+// blocks or more, one of them movable, makes a group worth showing.
+void findGroups(const levelDescription& level, levelScene& scene) {
+    std::map<int, int> members, movers;
+    for (const blockDescription& b : level.blocks) {
+        if (b.solidity == 0) continue;
+        ++members[b.solidity];
+        if (b.movable) ++movers[b.solidity];
+    }
+    std::map<int, int> index;
+    std::size_t i = 0;
+    for (const blockDescription& b : level.blocks) {
+        if (b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0) {
+            // Groups are numbered in the order they first appear.
+            const int next = static_cast<int>(index.size());
+            scene.pieces[i].group = index.emplace(b.solidity, next).first->second;
+        }
+        ++i;
+    }
+}
+
+}  // namespace
+
+levelScene loadScene(const std::string& levelDir) {
+    const levelDescription level = readLevelDescription(levelDir);
+    levelScene scene;
+    scene.backgroundName = level.background;
+    scene.foregroundName = level.foreground;
+    scene.cellWidth = level.sizex;
+    scene.cellHeight = level.sizey;
+    scene.columns = level.casex;
+    scene.rows = level.casey;
+    for (const blockDescription& b : level.blocks) {
+        pieceInfo piece;
+        piece.movable = b.movable;
+        piece.direction = b.direction;
+        if (!b.squares.empty()) {
+            piece.width = b.squares.front().width;
+            piece.height = b.squares.front().height;
+        }
+        for (const squareDescription& s : b.squares) {
+            piece.cells.push_back({s.x, s.y});
+            // A square is on target when it stands at the cell times its own size. A target off
+            // the board can never be shown, and its pixel place may not even fit an int.
+            for (const cellPosition& p : s.targets) {
+                const long long x = static_cast<long long>(p.x) * s.width, y = static_cast<long long>(p.y) * s.height;
+                if (x >= 0 && y >= 0 && x < scene.boardWidth() && y < scene.boardHeight())
+                    piece.targets.push_back({static_cast<int>(x), static_cast<int>(y)});
+            }
+        }
+        scene.pieces.push_back(piece);
+    }
+    findGroups(level, scene);
+    assignColours(scene);
+    return scene;
+}
