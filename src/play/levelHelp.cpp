@@ -7,11 +7,11 @@
 namespace {
 
 const std::vector<helpSheet::row>& levelKeys() {
-    static const std::vector<helpSheet::row> rows{{"Press on a block, drag, release", "it follows, pushes, snaps"},
+    static const std::vector<helpSheet::row> rows{{"Press on a block, drag", "it follows and pushes"},
+                                                  {"Release", "blocks snap to the grid"},
                                                   {"Arrow keys", "move the cursor, or the held block"},
                                                   {"Space, Enter", "take or let go at the cursor"},
-                                                  {"Backspace, Ctrl+Z", "undo"},
-                                                  {"Ctrl+Y, Ctrl+Shift+Z", "redo"},
+                                                  {"Ctrl+Z or Backspace, Ctrl+Y", "undo, redo"},
                                                   {"R", "restart the level"},
                                                   {"H, Shift+H", "hint: the best move, or all of them"},
                                                   {"Tab, M", "moves, par and best; sound"},

@@ -11,7 +11,7 @@ cd "$work"
 # arguments; status; standard output (extended regex, first line; empty: nothing printed);
 # standard error (fixed text; empty: nothing printed)
 cases=(
-    "--help;0;^Usage: orlam \[--help \| --version\]$;"
+    "--help;0;^Usage: orlam \[--help \| --version \| --play CODE\]$;"
     "-h;0;^Usage: orlam;"
     "--version;0;^orlam [0-9]+\.[0-9]+\.[0-9]+$;"
     "--verbose;2;;unexpected argument \"--verbose\""

@@ -13,7 +13,7 @@ cd "$work"
 listed=(
     "solver;--max-states --moves-only --help"
     "levelcheck;--max-states --par --font --help"
-    "generate;--board --wall --piece --from --out --seconds --seed --threads --max-states --candidates --cell --quiet --help"
+    "generate;--board --wall --piece --from --endless --code --out --seconds --seed --threads --max-states --candidates --cell --quiet --help"
     "levelart;--cover --title --help"
     "xmltree;--help"
     "makeart;--icons --help"
