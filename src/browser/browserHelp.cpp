@@ -9,10 +9,8 @@ const helpSheet& browserHelp() {
                                   {"Up, Down arrow keys", "highlight a level name"},
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
-                                  {"Tab", "medals, best and par"},
-                                  {"M", "sound on or off"},
-                                  {"F11", "fullscreen on or off"},
-                                  {"Ctrl+Plus, Minus, 0", "zoom: larger, smaller, 1x"},
+                                  {"Tab, M", "medals, best and par; sound"},
+                                  {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};
     return sheet;
