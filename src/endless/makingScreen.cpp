@@ -51,8 +51,8 @@ makingInput readMakingInput(sf::RenderWindow& window) {
     return input;
 }
 
-bool showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
-                std::ostream& messages) {
+makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
+                      std::ostream& messages) {
     openCentredWindow(window, screenWidth, screenHeight, "Orlam", gameWindowStyle);
     sf::Font font;
     font.loadFromFile("font/Justus-Bold.ttf");  // without it the bar alone shows the making
@@ -61,12 +61,12 @@ bool showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& 
         const makingStep step = makingFrame(readMakingInput(window), maker.finished(), maker.succeeded());
         if (step == makingStep::callOff) {
             maker.callOff();
-            return false;
+            return step;
         }
-        if (step == makingStep::ready) return true;
+        if (step == makingStep::ready) return step;
         if (step == makingStep::failed) {
             messages << "orlam: " << maker.failure() << '\n';
-            return false;
+            return step;
         }
         const endlessProgress progress = maker.progress();
         window.setView(sf::View(sf::FloatRect(0, 0, screenWidth, screenHeight)));
@@ -93,18 +93,43 @@ bool showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& 
     }
 }
 
-std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
-                                             const levelCode& code, std::ostream& messages) {
-    const std::string kept = keptFolderOf(code);
-    if (isKeptLevel(kept)) return kept;
-    endlessDescription description;
+namespace {
+
+std::optional<endlessDescription> describedBy(const std::string& endlessFolder, std::ostream& messages) {
     try {
-        description = readEndlessFolder(endlessFolder);
+        return readEndlessFolder(endlessFolder);
     } catch (const std::string& message) {
         messages << "orlam: " << message << '\n';
         return std::nullopt;
     }
-    endlessMaker maker(description, code, kept);
-    if (!showMaking(window, maker, code, description.level, messages)) return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
+                                             const levelCode& code, std::ostream& messages) {
+    const std::string kept = keptFolderOf(code);
+    if (isKeptLevel(kept)) return kept;
+    const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
+    if (!description) return std::nullopt;
+    endlessMaker maker(*description, code, kept);
+    if (showMaking(window, maker, code, description->level, messages) != makingStep::ready) return std::nullopt;
     return kept;
+}
+
+std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
+                                                  std::ostream& messages) {
+    const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
+    if (!description) return std::nullopt;
+    const int tries = description->daily ? 1 : 4;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const levelCode code = freshCode(*description);
+        const std::string kept = keptFolderOf(code);
+        if (isKeptLevel(kept)) return kept;
+        endlessMaker maker(*description, code, kept);
+        const makingStep end = showMaking(window, maker, code, description->level, messages);
+        if (end == makingStep::ready) return kept;
+        if (end == makingStep::callOff) return std::nullopt;
+    }
+    return std::nullopt;
 }

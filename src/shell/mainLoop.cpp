@@ -210,12 +210,7 @@ int mainLoop(const std::string& startCode) {
         }
         if (isEndlessFolder(path)) {
             // A level of the Endless pack: a new level is made and played from where it is kept.
-            std::optional<std::string> ready;
-            try {
-                ready = readyEndlessLevel(window, path, freshCode(readEndlessFolder(path)), std::cerr);
-            } catch (const std::string& message) {
-                std::cerr << "orlam: " << message << '\n';
-            }
+            const std::optional<std::string> ready = readyFreshEndlessLevel(window, path, std::cerr);
             if (!ready) {
                 after = afterLevel::browser;
                 continue;
