@@ -40,7 +40,8 @@ void makeLevel(benchmark::State& state, const char* folder, char letter) {
 
 }  // namespace
 
-BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMillisecond);
+// The search runs on threads of its own, so only the clock tells its speed.
+BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(makeLevel, easy, "1-Easy", 'E')->Name("generate/easy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, hard, "3-Hard", 'H')->Name("generate/hard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, expert, "4-Expert", 'X')->Name("generate/expert")->Unit(benchmark::kMillisecond);

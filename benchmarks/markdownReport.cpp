@@ -182,7 +182,9 @@ std::string markdownReport::results() const {
           "The generator as the Endless pack runs it. *Candidates*: layouts of the Hard board measured\n"
           "by the solver a second, on one thread (2 000 candidates, each solved to the Hard bound).\n"
           "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the\n"
-          "Endless pack, on the two threads the game uses, and its par.\n\n"
+          "Endless pack, on the two threads the game uses, and its par. The search stops at the first\n"
+          "layout whose par is in the difficulty's range, so the time varies from code to code, Expert's\n"
+          "most; a code whose bounded search finds no such layout gives way to the next fresh code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
     for (const char* name : {"generate/candidates", "generate/easy", "generate/hard", "generate/expert"}) {
         note(name);
@@ -196,13 +198,18 @@ std::string markdownReport::results() const {
         md << "| " << std::string(name).substr(9) << " | " << duration(r->seconds) << " | " << figure << " |\n";
     }
     md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
-    for (const auto& [name, limit] : {std::pair<const char*, double>{"generate/easy", 10},
-                                      {"generate/hard", 10}, {"generate/expert", 30}}) {
-        const result* r = find(name);
+    struct makingTarget {
+        const char* name;
+        const char* said;
+        double limit;
+    };
+    for (const makingTarget& t : {makingTarget{"generate/easy", "an Easy", 10}, makingTarget{"generate/hard", "a Hard", 10},
+                                  makingTarget{"generate/expert", "an Expert", 30}}) {
+        const result* r = find(t.name);
         if (!r) continue;
-        summary.push_back("| Making an " + std::string(name).substr(9) + " level within " +
-                          std::to_string(static_cast<int>(limit)) + " s | " + duration(r->seconds) + ", " +
-                          verdict(r->seconds < limit) + " |");
+        summary.push_back("| Making " + std::string(t.said) + " level (code 1) within " +
+                          std::to_string(static_cast<int>(t.limit)) + " s | " + duration(r->seconds) + ", " +
+                          verdict(r->seconds < t.limit) + " |");
     }
     md << "\n\n";
 

@@ -1,4 +1,5 @@
 // A level played with the keyboard alone in the real game, by real key presses.
+#include "cornerLevel.h"
 #include "gameRun.h"
 
 #include "realWindow.h"
@@ -12,38 +13,14 @@
 
 namespace {
 
-const sf::Vector2i browserSize(640, 480);
-const sf::Vector2i boardSize(128, 64);
-const sf::Color green(0, 200, 0);
-
-// One pack, one level of four moves on a black board: the green block from the top-left cell to
-// the bottom-right one.
-std::string makeDataTree(const std::string& dir) {
-    copyGameInterface(DATA_DIR, dir);
-    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
-    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
-    writeFile(dir + "/level/alpha/corner/level.xml",
-              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
-              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
-    writeSolidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, green);
-    return dir;
-}
+using cornerLevel::boardSize;
+using cornerLevel::browserSize;
+using cornerLevel::green;
 
 struct keyboardGame : realGameTest {
-    keyboardGame() : realGameTest(makeDataTree) {}
+    keyboardGame() : realGameTest(cornerLevel::lay) {}
 
-    shownWindow openLevel() {
-        game.start();
-        shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
-        if (browser.id == 0) return browser;
-        if (!waitUntil([&] { return screen.pixel(browser, 300, 100) == sf::Color(200, 0, 0); }, 10))
-            return shownWindow();
-        screen.click(browser, {100, 265});
-        shownWindow board = screen.waitFor("Orlam", boardSize, 10);
-        if (board.id == 0) return board;
-        if (!waitUntil([&] { return screen.pixel(board, 16, 16) == green; }, 5)) return shownWindow();
-        return board;
-    }
+    shownWindow openLevel() { return cornerLevel::open(game, screen); }
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Undo, restart and hints in the real game, driven by real keys and real drags.
+#include "cornerLevel.h"
 #include "gameRun.h"
 
 #include "realWindow.h"
@@ -12,36 +13,13 @@
 
 namespace {
 
-const sf::Vector2i browserSize(640, 480);
-const sf::Vector2i boardSize(128, 64);
-
-// One pack, one level of four moves: the green block from the top-left cell to the bottom-right.
-std::string makeDataTree(const std::string& dir) {
-    copyGameInterface(DATA_DIR, dir);
-    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
-    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
-    writeFile(dir + "/level/alpha/corner/level.xml",
-              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
-              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
-    writeSolidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, sf::Color(0, 200, 0));
-    return dir;
-}
+using cornerLevel::boardSize;
+using cornerLevel::browserSize;
 
 struct levelAidsGame : realGameTest {
-    levelAidsGame() : realGameTest(makeDataTree) {}
+    levelAidsGame() : realGameTest(cornerLevel::lay) {}
 
-    shownWindow openLevel() {
-        game.start();
-        shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
-        if (browser.id == 0) return browser;
-        if (!waitUntil([&] { return screen.pixel(browser, 300, 100) == sf::Color(200, 0, 0); }, 10))
-            return shownWindow();
-        screen.click(browser, {100, 265});
-        shownWindow board = screen.waitFor("Orlam", boardSize, 10);
-        if (board.id == 0) return board;
-        if (!waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5)) return shownWindow();
-        return board;
-    }
+    shownWindow openLevel() { return cornerLevel::open(game, screen); }
 
     std::string frame(const shownWindow& board) { return screen.region(board, 0, 0, boardSize.x, boardSize.y); }
 

@@ -1,4 +1,5 @@
 // Zoom and fullscreen in the real game: the windows it opens, where clicks land, what it keeps.
+#include "cornerLevel.h"
 #include "gameRun.h"
 
 #include "realWindow.h"
@@ -11,27 +12,15 @@
 
 namespace {
 
-const sf::Vector2i browserSize(640, 480);
-const sf::Vector2i boardSize(128, 64);
+using cornerLevel::boardSize;
+using cornerLevel::browserSize;
+using cornerLevel::green;
 const sf::Vector2i desktopSize(1024, 768);  // the test display
-const sf::Color green(0, 200, 0);
 
 sf::Vector2i oneAndAHalf(sf::Vector2i logical) { return logical * 3 / 2; }
 
-// One pack, one level: a green block in the top-left cell of a board of 4 by 2 cells.
-std::string makeDataTree(const std::string& dir) {
-    copyGameInterface(DATA_DIR, dir);
-    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
-    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
-    writeFile(dir + "/level/alpha/corner/level.xml",
-              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
-              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
-    writeSolidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, green);
-    return dir;
-}
-
 struct screenGame : realGameTest {
-    screenGame() : realGameTest(makeDataTree) {}
+    screenGame() : realGameTest(cornerLevel::lay) {}
 
     // The browser of a started game, once its first pack's cover is drawn.
     shownWindow browser(sf::Vector2i size, int zoomPercent) {

@@ -1,5 +1,6 @@
 // The game's sounds as a player hears them: OpenAL Soft writes what it plays into a WAV file when
 // its configuration asks for its "wave" output, so the test reads the sound the game really made.
+#include "cornerLevel.h"
 #include "gameRun.h"
 
 #include "files.h"
@@ -21,19 +22,13 @@
 
 namespace {
 
-const sf::Vector2i browserSize(640, 480);
-const sf::Vector2i boardSize(128, 64);
+using cornerLevel::boardSize;
+using cornerLevel::browserSize;
 
-// One pack, one level: a green block in the top-left cell of a board of 4 by 2, its target far.
+// The corner level, with the game's sounds.
 std::string makeDataTree(const std::string& dir) {
-    copyGameInterface(DATA_DIR, dir);
+    cornerLevel::lay(dir);
     copyTree(std::string(DATA_DIR) + "/sound", dir + "/sound");
-    for (const char* folder : {"/level", "/level/alpha", "/level/alpha/corner"}) makeFolder(dir + folder);
-    writeSolidPicture(dir + "/level/alpha/cover.png", 200, 200, sf::Color(200, 0, 0));
-    writeFile(dir + "/level/alpha/corner/level.xml",
-              "<plateau casex=\"4\" casey=\"2\"/><foreground src=\"blocks.png\"/>"
-              "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" y=\"1\"/></carre></block>");
-    writeSolidPicture(dir + "/level/alpha/corner/blocks.png", 128, 64, sf::Color(0, 200, 0));
     return dir;
 }
 
