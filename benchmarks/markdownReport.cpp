@@ -186,7 +186,11 @@ std::string markdownReport::results() const {
           "layout whose par is in the difficulty's range, so the time varies from code to code, Expert's\n"
           "most; a code whose bounded search finds no such layout gives way to the next fresh code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
-    for (const char* name : {"generate/candidates", "generate/easy", "generate/hard", "generate/expert"}) {
+    // The candidates' search runs on threads of its own and is timed on the clock, as its name says.
+    for (const auto& [name, label] : {std::pair<const char*, const char*>{"generate/candidates/real_time", "candidates"},
+                                      {"generate/easy", "easy"},
+                                      {"generate/hard", "hard"},
+                                      {"generate/expert", "expert"}}) {
         note(name);
         const result* r = find(name);
         if (!r) continue;
@@ -195,7 +199,7 @@ std::string markdownReport::results() const {
             figure = number(rate->second, "%.0f candidates a second");
         else if (auto par = r->counters.find("par"); par != r->counters.end())
             figure = number(par->second, "par %.0f");
-        md << "| " << std::string(name).substr(9) << " | " << duration(r->seconds) << " | " << figure << " |\n";
+        md << "| " << label << " | " << duration(r->seconds) << " | " << figure << " |\n";
     }
     md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
     struct makingTarget {
