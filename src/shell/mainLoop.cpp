@@ -89,8 +89,14 @@ enum class afterLevel {
     sameLevel,  // the result card's choice: this level again, likewise
 };
 
+// origin: for a generated level, the Endless pack's folder it was made from, which a win marks
+// solved in the browser too; else empty.
 afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progress, playerFiles& player,
-                const std::string& path) {
+                const std::string& path, const std::string& origin) {
+    auto recordWin = [&] {
+        progress.solved(path);
+        if (!origin.empty()) progress.solved(origin);
+    };
     bestMoves& best = player.best;
     level.screenSeetle(window);
     player.settings.read(std::cerr);  // the browser may have changed them
@@ -131,12 +137,12 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
                 resultCard = true;
             } else {
                 level.displayWinEffect(window);
-                progress.solved(path);
+                recordWin();
             }
         }
     }
     // The card says what the player's files say, so the win is recorded before it shows.
-    if (resultCard) progress.solved(path);
+    if (resultCard) recordWin();
     const levelHints& search = level.session.search();
     if (search.parKnown()) {
         best.dropBelowPar(path, search.par(), std::cerr);
@@ -173,6 +179,7 @@ int mainLoop(const std::string& startCode) {
     player.sounds.open("sound", std::cerr);
     int packIndex = 0;
     std::string path;
+    std::string origin;  // the Endless pack's folder the level being played was made from
     afterLevel after = afterLevel::browser;
     bool quit = false;
     if (!startCode.empty()) {
@@ -189,6 +196,7 @@ int mainLoop(const std::string& startCode) {
         }
         if (ready) {
             path = *ready;
+            origin = folder.value_or("");
             after = afterLevel::sameLevel;
         }
     }
@@ -208,8 +216,10 @@ int mainLoop(const std::string& startCode) {
             quit = true;
             continue;
         }
+        if (after != afterLevel::sameLevel) origin.clear();
         if (isEndlessFolder(path)) {
             // A level of the Endless pack: a new level is made and played from where it is kept.
+            origin = path;
             const std::optional<std::string> ready = readyFreshEndlessLevel(window, path, std::cerr);
             if (!ready) {
                 after = afterLevel::browser;
@@ -222,7 +232,7 @@ int mainLoop(const std::string& startCode) {
             quit = true;
             continue;
         }
-        after = play(level, window, progress, player, path);
+        after = play(level, window, progress, player, path, origin);
     }
     window.close();
     return 0;

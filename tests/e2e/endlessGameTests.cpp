@@ -70,6 +70,9 @@ TEST_F(endlessGame, easyIsMadeThenWonWithHintsAndRecorded) {
     EXPECT_TRUE(waitUntil(
         [&] { return readFile(dir + "/sav/terminatedLevel.sav").value_or("").find(path) != std::string::npos; }, 20))
         << "the win of " << path << " was not recorded";
+    EXPECT_NE(readFile(dir + "/sav/terminatedLevel.sav").value_or("").find("level/pack7-Endless/1-Easy"),
+              std::string::npos)
+        << "the browser's line the level was made from is not marked solved";
     xdotool("key Escape sleep 2 key Escape");
     game.waitForExit(20);
 }
