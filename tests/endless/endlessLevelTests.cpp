@@ -53,38 +53,54 @@ TEST(endlessLevels, theSameCodeGivesTheSameLevelFile) {
     EXPECT_EQ(first, readFile(scratch.file("second/level.xml")));
 }
 
-TEST(endlessLevels, aSampleOfCodesGivesLevelsInRangeInViewAndWonByTheirHints) {
-    struct sample {
-        const char* folder;
-        unsigned long long seed;
-    };
-    // Every board of the Easy folder is met by some seed; the rest one code each, to keep the
-    // test's time modest (the daily puzzle has the Medium folder's board and search).
-    const sample samples[] = {{"1-Easy", 1}, {"1-Easy", 2}, {"1-Easy", 3}, {"1-Easy", 4}, {"2-Medium", 1},
-                              {"3-Hard", 1}, {"4-Expert", 1}};
-    scratchFolder scratch;
-    std::set<int> boardsMet;
-    for (const sample& s : samples) {
-        const endlessDescription description = readEndlessFolder(endlessPack + s.folder);
-        const levelCode code{letterOf(description), s.seed};
-        SCOPED_TRACE(code.text());
-        const endlessResult made = makeEndlessLevel(description, code);
-        ASSERT_TRUE(made.found);
-        EXPECT_TRUE(parRangeOf(description.level).holds(made.par)) << made.par;
-        EXPECT_TRUE(targetsInView(buildLevel(made.set, made.best)));
+// One code of the sample: its folder, its seed, and for the Easy folder the board (by its place in
+// the folder) the code must pick, so that the sample meets every Easy board; -1 elsewhere.
+struct endlessSample {
+    const char* folder;
+    unsigned long long seed;
+    int board;
+};
 
-        const std::string dir = scratch.file(code.text());
-        writeLevelFile(dir, made.set, made.best);
-        niveau level;
-        level.load(dir);
-        level.session.open(std::nullopt, level.board());
-        for (int n = 0; n < made.par && !level.won; ++n) hint(level);
-        EXPECT_TRUE(level.won);
-        EXPECT_EQ(level.session.moves(), made.par);
-        if (std::string(s.folder) == "1-Easy")
-            for (std::size_t b = 0; b < description.boards.size(); ++b)
-                if (description.boards[b].describe() == made.set.describe()) boardsMet.insert(static_cast<int>(b));
-    }
-    EXPECT_EQ(boardsMet.size(), readEndlessFolder(endlessPack + "1-Easy").boards.size())
+// One code each beyond Easy, to keep the time modest (the daily puzzle has the Medium folder's
+// board and search).
+const endlessSample samples[] = {{"1-Easy", 1, 1},    {"1-Easy", 2, 2},   {"1-Easy", 3, 2},  {"1-Easy", 4, 0},
+                                 {"2-Medium", 1, -1}, {"3-Hard", 1, -1}, {"4-Expert", 1, -1}};
+
+void PrintTo(const endlessSample& s, std::ostream* out) { *out << s.folder << ", seed " << s.seed; }
+
+class endlessSampleLevels : public ::testing::TestWithParam<endlessSample> {};
+
+// Each code its own test, so that the slow searches run side by side.
+INSTANTIATE_TEST_SUITE_P(endlessLevels, endlessSampleLevels, ::testing::ValuesIn(samples),
+                         [](const ::testing::TestParamInfo<endlessSample>& info) {
+                             return std::string(info.param.folder).substr(2) + std::to_string(info.param.seed);
+                         });
+
+TEST_P(endlessSampleLevels, isInRangeInViewAndWonByItsHints) {
+    const endlessSample s = GetParam();
+    const endlessDescription description = readEndlessFolder(endlessPack + s.folder);
+    const levelCode code{letterOf(description), s.seed};
+    const endlessResult made = makeEndlessLevel(description, code);
+    ASSERT_TRUE(made.found);
+    EXPECT_TRUE(parRangeOf(description.level).holds(made.par)) << made.par;
+    EXPECT_TRUE(targetsInView(buildLevel(made.set, made.best)));
+    if (s.board >= 0) EXPECT_EQ(made.set.describe(), description.boards.at(s.board).describe());
+
+    scratchFolder scratch;
+    const std::string dir = scratch.file(code.text());
+    writeLevelFile(dir, made.set, made.best);
+    niveau level;
+    level.load(dir);
+    level.session.open(std::nullopt, level.board());
+    for (int n = 0; n < made.par && !level.won; ++n) hint(level);
+    EXPECT_TRUE(level.won);
+    EXPECT_EQ(level.session.moves(), made.par);
+}
+
+TEST(endlessLevels, theEasySampleMeetsEveryBoardOfItsFolder) {
+    std::set<int> met;
+    for (const endlessSample& s : samples)
+        if (s.board >= 0) met.insert(s.board);
+    EXPECT_EQ(met.size(), readEndlessFolder(endlessPack + "1-Easy").boards.size())
         << "a board of the Easy folder was met by no seed of the sample: choose other seeds";
 }
