@@ -1,11 +1,14 @@
 // The generator as the Endless pack runs it: candidates measured a second on a hard traffic
-// board, and the time to make a level of each difficulty from the shipped pack, each made once
-// (a code's level is made the same way every time, so one run is its time).
+// board, the time to make a level of each difficulty from the shipped pack, each made once (a
+// code's level is made the same way every time, so one run is its time), and a row of Hard and
+// Expert codes, with the wait for a level they give.
 #include <benchmark/benchmark.h>
 
 #include "generator/climb.h"
 #include "generator/endlessLevel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -38,6 +41,31 @@ void makeLevel(benchmark::State& state, const char* folder, char letter) {
     state.counters["par"] = par;
 }
 
+// Codes 1 to 12 of a folder one after another, as a player who chooses the level again and again
+// meets them: a code that finds no level costs its time too, and the game goes on to the next one.
+void codesInARow(benchmark::State& state, const char* folder, char letter) {
+    const endlessDescription description = readEndlessFolder(endlessPack + folder);
+    const int codes = 12;
+    int made = 0;
+    double total = 0, longest = 0;
+    for (auto _ : state) {
+        made = 0;
+        total = longest = 0;
+        for (int seed = 1; seed <= codes; ++seed) {
+            const auto begin = std::chrono::steady_clock::now();
+            const endlessResult result = makeEndlessLevel(description, {letter, static_cast<unsigned long long>(seed)});
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            total += seconds;
+            longest = std::max(longest, seconds);
+            if (result.found) ++made;
+        }
+    }
+    state.counters["codes"] = codes;
+    state.counters["made"] = made;
+    state.counters["longest"] = longest;
+    state.counters["perLevel"] = made > 0 ? total / made : 0;
+}
+
 }  // namespace
 
 // The search runs on threads of its own, so only the clock tells its speed.
@@ -45,3 +73,8 @@ BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(makeLevel, easy, "1-Easy", 'E')->Name("generate/easy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, hard, "3-Hard", 'H')->Name("generate/hard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, expert, "4-Expert", 'X')->Name("generate/expert")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(codesInARow, hard, "3-Hard", 'H')->Name("generate/codes/hard")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(codesInARow, expert, "4-Expert", 'X')
+    ->Name("generate/codes/expert")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);

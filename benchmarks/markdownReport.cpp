@@ -182,9 +182,10 @@ std::string markdownReport::results() const {
           "The generator as the Endless pack runs it. *Candidates*: layouts of the Hard board measured\n"
           "by the solver a second, on one thread (2 000 candidates, each solved to the Hard bound).\n"
           "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the\n"
-          "Endless pack, on the two threads the game uses, and its par. The search stops at the first\n"
-          "layout whose par is in the difficulty's range, so the time varies from code to code, Expert's\n"
-          "most; a code whose bounded search finds no such layout gives way to the next fresh code.\n\n"
+          "Endless pack, on the two threads the game uses, and its par. Easy and Medium take the longest\n"
+          "par up to the top of the range that their candidates find; Hard and Expert stop at the first\n"
+          "layout whose par is in the range, so their time varies from code to code, and a code whose\n"
+          "bounded search finds no such layout gives way to the next fresh code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
     // The candidates' search runs on threads of its own and is timed on the clock, as its name says.
     for (const auto& [name, label] : {std::pair<const char*, const char*>{"generate/candidates/real_time", "candidates"},
@@ -216,6 +217,29 @@ std::string markdownReport::results() const {
                           verdict(r->seconds < t.limit) + " |");
     }
     md << "\n\n";
+
+    md << "Codes 1 to 12 of Hard and of Expert made one after another, as a player choosing the level\n"
+          "again and again meets them: how many made a level, the longest a single code took (a level\n"
+          "or giving up), and the time on the clock for all of them over the levels made, which is what\n"
+          "a player waits for a level on average.\n\n"
+          "| Difficulty | Levels made | Longest code | Wait for a level |\n|---|---:|---:|---:|\n";
+    for (const makingTarget& t :
+         {makingTarget{"generate/codes/hard", "Hard", 10}, makingTarget{"generate/codes/expert", "Expert", 30}}) {
+        note(t.name);
+        const result* r = find(t.name);
+        if (!r) continue;
+        auto counter = [&](const char* key) {
+            auto it = r->counters.find(key);
+            return it == r->counters.end() ? 0.0 : it->second;
+        };
+        const double wait = counter("perLevel");
+        md << "| " << t.said << " | " << number(counter("made"), "%.0f") << " of " << number(counter("codes"), "%.0f")
+           << " | " << duration(counter("longest")) << " | " << duration(wait) << " |\n";
+        summary.push_back("| A " + std::string(t.said) + " level, codes 1 to 12, waited for within " +
+                          std::to_string(static_cast<int>(t.limit)) + " s on average | " + duration(wait) + ", " +
+                          verdict(wait > 0 && wait < t.limit) + " |");
+    }
+    md << "\n";
 
     if (!missing.empty()) {
         md << "## Not measured\n\n";

@@ -121,7 +121,9 @@ std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, cons
                                                   std::ostream& messages) {
     const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
     if (!description) return std::nullopt;
-    const int tries = description->daily ? 1 : 4;
+    // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
+    // fresh codes in a row that all fail are rare enough.
+    const int tries = description->daily ? 1 : 8;
     for (int attempt = 0; attempt < tries; ++attempt) {
         const levelCode code = freshCode(*description);
         const std::string kept = keptFolderOf(code);

@@ -21,6 +21,8 @@ struct shared {
     std::atomic<long long> candidates{0};
     std::atomic<long long> states{0};
     std::atomic<int> bestPar{0};
+    // With stopAtPar: the lowest thread whose walk found a par within the range so far.
+    std::atomic<unsigned> firstInRange{~0u};
 };
 
 struct threadBest {
@@ -43,11 +45,13 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
     measurement currentMeasure;
     bool haveCurrent = false;
     bool jumpFrom = false;  // the walk's best is new and not yet jumped from
-    long long tried = 0, sinceBest = 0, restarts = 0;
+    long long tried = 0, sinceBest = 0, restarts = 0, stored = 0;
 
     auto fraction = [&]() {
         double byTime = settings.seconds > 0 ? secondsSince(begin) / settings.seconds : 0;
         double byCount = settings.candidates > 0 ? static_cast<double>(tried) / settings.candidates : 0;
+        if (settings.statesPerThread > 0)
+            byCount = std::max(byCount, static_cast<double>(stored) / settings.statesPerThread);
         // A run bounded by candidates must not depend on the clock, so that it repeats.
         return std::min(1.0, settings.candidates > 0 ? byCount : byTime);
     };
@@ -56,6 +60,9 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
     };
     auto finished = [&]() {
         if (common.stop.load(std::memory_order_relaxed)) return true;
+        // A lower thread has a layout within the range: this walk's could never be chosen.
+        if (settings.stopAtPar > 0 && common.firstInRange.load(std::memory_order_relaxed) < thread) return true;
+        if (settings.statesPerThread > 0 && stored >= settings.statesPerThread) return true;
         return settings.candidates > 0 && tried >= settings.candidates;
     };
 
@@ -76,6 +83,7 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
         measurement m = measure(set, candidate, settings.maxStates, &common.stop);
         ++tried;
         ++sinceBest;
+        stored += m.states;
         common.candidates.fetch_add(1, std::memory_order_relaxed);
         common.states.fetch_add(m.states, std::memory_order_relaxed);
         if (!m.accepted) {
@@ -111,6 +119,11 @@ void walk(const pieceSet& set, const climbSettings& settings, unsigned thread, s
             jumpFrom = true;
             int seen = common.bestPar.load();
             while (m.par > seen && !common.bestPar.compare_exchange_weak(seen, m.par)) {}
+            if (settings.stopAtPar > 0 && m.par >= settings.stopAtPar) {
+                unsigned first = common.firstInRange.load();
+                while (thread < first && !common.firstInRange.compare_exchange_weak(first, thread)) {}
+                return;
+            }
         }
         if (sinceBest >= patience) {
             haveCurrent = false;
@@ -196,11 +209,15 @@ climbResult climb(const pieceSet& set, const climbSettings& settings,
     result.candidates = common.candidates.load();
     result.states = common.states.load();
     result.seconds = secondsSince(begin);
-    for (const threadBest& b : bests)
+    const unsigned chosen = common.firstInRange.load();
+    for (unsigned t = 0; t < threads; ++t) {
+        const threadBest& b = bests[t];
+        if (settings.stopAtPar > 0 && chosen < threads && t != chosen) continue;
         if (b.found && (!result.found || b.bestMeasure.par > result.bestMeasure.par)) {
             result.found = true;
             result.best = b.best;
             result.bestMeasure = b.bestMeasure;
         }
+    }
     return result;
 }

@@ -28,10 +28,18 @@ struct climbSettings {
     unsigned long long seed = 1;   // thread t draws from seed and t
     long long maxStates = 300000;  // solver bound per candidate
     long long candidates = 0;      // per thread; 0: only the time bound. With it the run repeats
+    // When above 0, also a bound on the positions the solver stores for one thread's candidates
+    // together: a count that repeats like the candidates', and follows the time they take.
+    long long statesPerThread = 0;
     std::optional<layout> start;   // begin from this layout instead of random ones
     // When above 0, no layout of a longer solution is kept: the search looks for the longest
     // solution up to this par, and a longer one counts as far below it as it is above.
     int parCap = 0;
+    // When above 0, a walk stops at its first layout of a par from this one up to parCap, and the
+    // result is that of the lowest thread that found one: the threads above it stop at once, those
+    // below it go on until they find one or use up their candidates. Each walk depends on nothing
+    // but its own draws, so a bounded run still repeats, and it ends as soon as it is sure.
+    int stopAtPar = 0;
     const std::atomic<bool>* cancel = nullptr;  // when it turns true, the search stops soon
     double reportSeconds = 2;                   // how often `progress` is called
 };
@@ -55,6 +63,7 @@ struct climbResult {
 // Searches for the layout whose shortest solution is longest: on every thread, random starts
 // improved step by step by simulated annealing, each candidate measured by the solver. Stops at
 // the time bound or when every thread has tried its candidates; `progress` is called now and then
-// from the calling thread. Of equal pars the lowest thread's wins, so that a bounded run repeats.
+// from the calling thread. Of equal pars the lowest thread's wins, so that a bounded run repeats;
+// with stopAtPar, the lowest thread's layout within the range wins.
 climbResult climb(const pieceSet& set, const climbSettings& settings,
                   const std::function<void(const climbProgress&)>& progress = nullptr);

@@ -160,10 +160,14 @@ unsigned long long dailySeed(int year, int month, int day) {
 
 endlessEffort effortOf(difficulty d) {
     switch (d) {
-    case difficulty::easy: return {300, 8, 20000, 2};
-    case difficulty::medium: return {600, 8, 40000, 2};
-    case difficulty::hard: return {1500, 6, 30000, 2};
-    default: return {4000, 6, 60000, 2};
+    // Easy and Medium take the longest par up to the range's top that their candidates find. The
+    // long searches of Hard and Expert take the first par within the range, and bound the
+    // positions they store as well: the time a code takes follows them, and a code that finds
+    // nothing gives way soon to the next one.
+    case difficulty::easy: return {300, 8, 20000, 0, false, 2};
+    case difficulty::medium: return {600, 8, 40000, 0, false, 2};
+    case difficulty::hard: return {1500, 3, 30000, 3000000, true, 2};
+    default: return {4000, 3, 60000, 6000000, true, 2};
     }
 }
 
@@ -186,8 +190,10 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
         settings.seed = mixed(key + static_cast<unsigned long long>(attempt));
         settings.maxStates = effort.maxStates;
         settings.candidates = effort.candidates;
+        settings.statesPerThread = effort.states;
         settings.start = start;
         settings.parCap = range.high;
+        settings.stopAtPar = effort.firstInRange ? range.low : 0;
         settings.cancel = cancel;
         settings.reportSeconds = 0.1;
         const long long before = out.candidates;
