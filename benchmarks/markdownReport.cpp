@@ -224,7 +224,8 @@ std::string markdownReport::results() const {
           "a player waits for a level on average.\n\n"
           "| Difficulty | Levels made | Longest code | Wait for a level |\n|---|---:|---:|---:|\n";
     for (const makingTarget& t :
-         {makingTarget{"generate/codes/hard", "Hard", 10}, makingTarget{"generate/codes/expert", "Expert", 30}}) {
+         {makingTarget{"generate/codes/hard/iterations:1", "Hard", 10},
+          makingTarget{"generate/codes/expert/iterations:1", "Expert", 30}}) {
         note(t.name);
         const result* r = find(t.name);
         if (!r) continue;
@@ -235,7 +236,8 @@ std::string markdownReport::results() const {
         const double wait = counter("perLevel");
         md << "| " << t.said << " | " << number(counter("made"), "%.0f") << " of " << number(counter("codes"), "%.0f")
            << " | " << duration(counter("longest")) << " | " << duration(wait) << " |\n";
-        summary.push_back("| A " + std::string(t.said) + " level, codes 1 to 12, waited for within " +
+        const std::string article = t.said[0] == 'E' ? "An " : "A ";
+        summary.push_back("| " + article + t.said + " level, codes 1 to 12, waited for within " +
                           std::to_string(static_cast<int>(t.limit)) + " s on average | " + duration(wait) + ", " +
                           verdict(wait > 0 && wait < t.limit) + " |");
     }

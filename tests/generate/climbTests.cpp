@@ -168,6 +168,30 @@ TEST(climb, aRunBoundedByCandidatesRepeatsAndFindsTheHardestOfTheTinyBox) {
     EXPECT_EQ(first.bestMeasure.par, hardest);
 }
 
+TEST(climb, stoppingAtTheFirstParInRangeOrAtAStoredPositionsBoundStillRepeats) {
+    pieceSet set = parsePieceSet(tinySet);
+    climbSettings settings;
+    settings.seconds = 0;
+    settings.threads = 2;
+    settings.seed = 11;
+    settings.candidates = 300;
+    settings.stopAtPar = 3;
+    settings.parCap = 4;
+    climbResult first = climb(set, settings);
+    climbResult second = climb(set, settings);
+    ASSERT_TRUE(first.found);
+    EXPECT_GE(first.bestMeasure.par, 3);
+    EXPECT_LE(first.bestMeasure.par, 4);
+    EXPECT_EQ(first.best.at, second.best.at);
+    EXPECT_EQ(first.best.target, second.best.target);
+    EXPECT_LT(first.candidates, 600) << "the walks stop at their first par in range";
+
+    settings.stopAtPar = 0;
+    settings.parCap = 0;
+    settings.statesPerThread = 1;  // every candidate stores a position at least
+    EXPECT_EQ(climb(set, settings).candidates, 2) << "one candidate a thread";
+}
+
 TEST(climb, aGivenStartIsWhereTheSearchBegins) {
     pieceSet set = parsePieceSet(tinySet);
     climbSettings settings;
