@@ -188,8 +188,13 @@ TEST(climb, stoppingAtTheFirstParInRangeOrAtAStoredPositionsBoundStillRepeats) {
 
     settings.stopAtPar = 0;
     settings.parCap = 0;
-    settings.statesPerThread = 1;  // every candidate stores a position at least
-    EXPECT_EQ(climb(set, settings).candidates, 2) << "one candidate a thread";
+    // A thread stops after its first candidate that the solver searched (one that does not fit or
+    // hides a target stores nothing), each after the same draws every time.
+    settings.statesPerThread = 1;
+    const climbResult bounded = climb(set, settings);
+    EXPECT_GE(bounded.candidates, 2);
+    EXPECT_LT(bounded.candidates, 600);
+    EXPECT_EQ(climb(set, settings).candidates, bounded.candidates);
 }
 
 TEST(climb, aGivenStartIsWhereTheSearchBegins) {
