@@ -19,6 +19,16 @@ namespace {
 // A 3x3 box: a domino to bring to its target and two single squares in its way.
 const char* const tinySet = "board 3 3\npiece 2x1 target\npiece 1x1 count 2\n";
 
+// A run bounded by 300 candidates on each of two threads, from seed 11, never by the clock.
+climbSettings boundedRun() {
+    climbSettings settings;
+    settings.seconds = 0;
+    settings.threads = 2;
+    settings.seed = 11;
+    settings.candidates = 300;
+    return settings;
+}
+
 }  // namespace
 
 TEST(measure, acceptsOnlySolvableLayoutsWithTargetsInView) {
@@ -141,11 +151,7 @@ TEST(climb, theTimeBoundStopsTheSearch) {
 
 TEST(climb, aRunBoundedByCandidatesRepeatsAndFindsTheHardestOfTheTinyBox) {
     pieceSet set = parsePieceSet(tinySet);
-    climbSettings settings;
-    settings.seconds = 0;
-    settings.threads = 2;
-    settings.seed = 11;
-    settings.candidates = 300;
+    const climbSettings settings = boundedRun();
     climbResult first = climb(set, settings);
     climbResult second = climb(set, settings);
     ASSERT_TRUE(first.found);
@@ -170,11 +176,7 @@ TEST(climb, aRunBoundedByCandidatesRepeatsAndFindsTheHardestOfTheTinyBox) {
 
 TEST(climb, stoppingAtTheFirstParInRangeOrAtAStoredPositionsBoundStillRepeats) {
     pieceSet set = parsePieceSet(tinySet);
-    climbSettings settings;
-    settings.seconds = 0;
-    settings.threads = 2;
-    settings.seed = 11;
-    settings.candidates = 300;
+    climbSettings settings = boundedRun();
     settings.stopAtPar = 3;
     settings.parCap = 4;
     climbResult first = climb(set, settings);
