@@ -73,7 +73,10 @@ BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(makeLevel, easy, "1-Easy", 'E')->Name("generate/easy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, hard, "3-Hard", 'H')->Name("generate/hard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, expert, "4-Expert", 'X')->Name("generate/expert")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(codesInARow, hard, "3-Hard", 'H')->Name("generate/codes/hard")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(codesInARow, hard, "3-Hard", 'H')
+    ->Name("generate/codes/hard")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(codesInARow, expert, "4-Expert", 'X')
     ->Name("generate/codes/expert")
     ->Unit(benchmark::kSecond)

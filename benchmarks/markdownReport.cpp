@@ -236,8 +236,7 @@ std::string markdownReport::results() const {
         const double wait = counter("perLevel");
         md << "| " << t.said << " | " << number(counter("made"), "%.0f") << " of " << number(counter("codes"), "%.0f")
            << " | " << duration(counter("longest")) << " | " << duration(wait) << " |\n";
-        const std::string article = t.said[0] == 'E' ? "An " : "A ";
-        summary.push_back("| " + article + t.said + " level, codes 1 to 12, waited for within " +
+        summary.push_back("| " + std::string(t.said) + " codes 1 to 12: the wait for a level within " +
                           std::to_string(static_cast<int>(t.limit)) + " s on average | " + duration(wait) + ", " +
                           verdict(wait > 0 && wait < t.limit) + " |");
     }

@@ -31,7 +31,7 @@ struct climbSettings {
     // When above 0, also a bound on the positions the solver stores for one thread's candidates
     // together: a count that repeats like the candidates', and follows the time they take.
     long long statesPerThread = 0;
-    std::optional<layout> start;   // begin from this layout instead of random ones
+    std::optional<layout> start;  // begin from this layout instead of random ones
     // When above 0, no layout of a longer solution is kept: the search looks for the longest
     // solution up to this par, and a longer one counts as far below it as it is above.
     int parCap = 0;

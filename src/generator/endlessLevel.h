@@ -56,11 +56,11 @@ unsigned long long dailySeed(int year, int month, int day);
 // How hard the search works for a difficulty: fixed numbers, never the clock, so that a code
 // gives the same level everywhere.
 struct endlessEffort {
-    long long candidates = 0;  // per thread and attempt
-    int attempts = 0;          // climbs, each going on from the best so far, until the par is in range
-    long long maxStates = 0;   // solver bound per candidate
-    long long states = 0;      // solver positions per thread and attempt, all candidates together; 0: no bound
-    bool firstInRange = false; // stop at the first par within the range rather than seek the longest
+    long long candidates = 0;   // per thread and attempt
+    int attempts = 0;           // climbs, each going on from the best so far, until the par is in range
+    long long maxStates = 0;    // solver bound per candidate
+    long long states = 0;       // solver positions per thread and attempt, all candidates together; 0: no bound
+    bool firstInRange = false;  // stop at the first par within the range rather than seek the longest
     unsigned threads = 2;
 };
 endlessEffort effortOf(difficulty d);
