@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-void bestMoves::read(std::ostream& messages) { numbers.read(messages, true); }
+void bestMoves::read(std::ostream& messages) { numbers.read(messages); }
 
 bool bestMoves::won(const std::string& levelPath, int moves, std::ostream& messages) {
     const std::optional<int> best = numbers.of(levelPath);

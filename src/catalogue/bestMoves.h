@@ -17,7 +17,7 @@
 class bestMoves {
 public:
     explicit bestMoves(std::string file = "sav/bestMoves.sav")
-        : numbers(std::move(file), "the best moves", "earlier bests are not shown") {}
+        : numbers(std::move(file), "the best moves", "earlier bests are not shown", levelNumbers::rule::keepSmaller) {}
 
     void read(std::ostream& messages);
     std::optional<int> of(const std::string& levelPath) const { return numbers.of(levelPath); }

@@ -2,12 +2,9 @@
 
 #include "catalogue/recordFile.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -16,9 +13,9 @@ namespace {
 bool readLine(const std::string& line, std::string& path, int& moves) {
     const std::size_t space = line.rfind(' ');
     if (space == std::string::npos || space == 0 || space + 1 == line.size()) return false;
-    const std::string number = line.substr(space + 1);
     long long value = 0;
-    for (char c : number) {
+    for (std::size_t i = space + 1; i < line.size(); ++i) {
+        const char c = line[i];
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
         if (value > INT_MAX) return false;
@@ -30,62 +27,106 @@ bool readLine(const std::string& line, std::string& path, int& moves) {
 
 }  // namespace
 
-void levelNumbers::read(std::ostream& messages, bool keepSmaller) {
-    lines.clear();
-    std::ifstream in;
-    if (!openPlayerFile(file, in)) return;
-    if (!in.is_open()) {
-        messages << "Orlam: cannot read " << what << " \"" << file << "\"; " << whenUnread << std::endl;
+void levelNumbers::numbers::put(const std::string& levelPath, int number, rule keep) {
+    const auto known = index.find(levelPath);
+    if (known == index.end()) {
+        index.emplace(levelPath, lines.size());
+        lines.emplace_back(levelPath, number);
         return;
     }
-    std::string line;
+    int& kept = lines[known->second].second;
+    if (keep == rule::keepLater || number < kept) kept = number;
+}
+
+void levelNumbers::numbers::remove(const std::string& levelPath) {
+    const auto known = index.find(levelPath);
+    if (known == index.end()) return;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(known->second));
+    index.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) index.emplace(lines[i].first, i);
+}
+
+levelNumbers::numbers levelNumbers::parse(const std::string& content, std::ostream& messages, bool say) const {
+    numbers read;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (const std::string& line : linesOf(content)) {
         ++number;
-        if (!in.eof() && !line.empty() && line.back() == '\r') line.pop_back();
         std::string path;
         int moves = 0;
-        if (!readLine(line, path, moves)) {
+        if (readLine(line, path, moves)) read.put(path, moves, keep);
+        else if (say)
             messages << "Orlam: line " << number << " of \"" << file << "\" is damaged and was dropped" << std::endl;
-            continue;
-        }
-        bool known = false;
-        for (auto& entry : lines)
-            if (entry.first == path) {
-                known = true;
-                if (!keepSmaller || moves < entry.second) entry.second = moves;
-            }
-        if (!known) lines.emplace_back(path, moves);
     }
-    if (in.bad())
-        messages << "Orlam: \"" << file << "\" could not be read to its end; the lines after line " << number
-                 << " are dropped" << std::endl;
+    return read;
+}
+
+void levelNumbers::take(numbers read) {
+    lines = std::move(read.lines);
+    index = std::move(read.index);
+}
+
+void levelNumbers::read(std::ostream& messages) {
+    lines.clear();
+    index.clear();
+    changes.clear();
+    const playerFile found = readPlayerFile(file, playerFileLimit);
+    if (found.file.status == outsideFile::state::missing) return;
+    if (!found.file.read()) {
+        if (found.changed)
+            messages << "Orlam: cannot read " << what << " \"" << file << "\" (" << found.file.problem
+                     << "); it is left as it is, and " << whenUnread << std::endl;
+        return;
+    }
+    take(parse(found.file.content, messages, found.changed));
 }
 
 std::optional<int> levelNumbers::of(const std::string& levelPath) const {
-    for (const auto& entry : lines)
-        if (entry.first == levelPath) return entry.second;
-    return std::nullopt;
+    const auto known = index.find(levelPath);
+    if (known == index.end()) return std::nullopt;
+    return lines[known->second].second;
 }
 
 void levelNumbers::put(const std::string& levelPath, int number) {
-    for (auto& entry : lines)
-        if (entry.first == levelPath) {
-            entry.second = number;
-            return;
-        }
-    lines.emplace_back(levelPath, number);
+    const auto known = index.find(levelPath);
+    if (known != index.end()) {
+        lines[known->second].second = number;
+    } else {
+        index.emplace(levelPath, lines.size());
+        lines.emplace_back(levelPath, number);
+    }
+    changes.emplace_back(levelPath, number);
 }
 
 void levelNumbers::remove(const std::string& levelPath) {
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == levelPath; }),
-                lines.end());
+    numbers mine{std::move(lines), std::move(index)};
+    mine.remove(levelPath);
+    take(std::move(mine));
+    changes.emplace_back(levelPath, std::nullopt);
 }
 
-void levelNumbers::write(std::ostream& messages, const std::string& consequence) const {
-    std::string content;
-    for (const auto& entry : lines) content += entry.first + " " + std::to_string(entry.second) + "\n";
-    if (!writePlayerFile(file, content))
-        messages << "Orlam: cannot write " << what << " \"" << file << "\" (" << std::strerror(errno) << "); "
-                 << consequence << std::endl;
+void levelNumbers::write(std::ostream& messages, const std::string& consequence) {
+    numbers merged;
+    const playerFileUpdate update = updatePlayerFile(file, playerFileLimit, [&](const std::string& now) {
+        std::ostringstream quiet;  // its damaged lines were said when it was read
+        merged = parse(now, quiet, false);
+        for (const auto& change : changes) {
+            if (change.second) merged.put(change.first, *change.second, keep);
+            else merged.remove(change.first);
+        }
+        std::string content;
+        for (const auto& entry : merged.lines) content += entry.first + " " + std::to_string(entry.second) + "\n";
+        return content;
+    });
+    if (update.written) {
+        take(std::move(merged));
+        changes.clear();
+        return;
+    }
+    if (!update.unreadable) {
+        messages << "Orlam: cannot write " << what << " \"" << file << "\" (" << update.cause << "); " << consequence
+                 << std::endl;
+    } else if (firstWordOf(file, "not updated")) {
+        messages << "Orlam: " << what << " \"" << file << "\" cannot be read (" << update.cause
+                 << "), so it is not updated while the game runs; " << consequence << std::endl;
+    }
 }

@@ -12,9 +12,10 @@
 class levelPars {
 public:
     explicit levelPars(std::string file = "sav/par.sav")
-        : numbers(std::move(file), "the pars", "medals wait for the levels to be played again") {}
+        : numbers(std::move(file), "the pars", "medals wait for the levels to be played again",
+                  levelNumbers::rule::keepLater) {}
 
-    void read(std::ostream& messages) { numbers.read(messages, false); }
+    void read(std::ostream& messages) { numbers.read(messages); }
     std::optional<int> of(const std::string& levelPath) const { return numbers.of(levelPath); }
     // Keeps the par found for the level; the file is rewritten only when it changes.
     void found(const std::string& levelPath, int par, std::ostream& messages);

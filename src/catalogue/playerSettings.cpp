@@ -3,9 +3,6 @@
 #include "catalogue/recordFile.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -48,15 +45,22 @@ void playerSettings::read(std::ostream& messages) {
         playerSettings& settings;
         ~setAsRead() { settings.asRead = settings.current(); }
     } atEnd{*this};
-    std::ifstream in;
-    if (!openPlayerFile(file, in)) return;
-    if (!in.is_open()) {
-        messages << "Orlam: cannot read the settings \"" << file << "\"; the defaults are used" << std::endl;
+    const playerFile found = readPlayerFile(file, settingsFileLimit);
+    if (found.file.status == outsideFile::state::missing) return;
+    if (!found.file.read()) {
+        if (found.changed)
+            messages << "Orlam: cannot read the settings \"" << file << "\" (" << found.file.problem
+                     << "); the defaults are used, and the file is left as it is" << std::endl;
         return;
     }
-    std::string line;
+    // Every screen reads the settings: what is wrong with a line is said once.
+    std::ostringstream quiet;
+    parse(found.file.content, found.changed ? messages : quiet);
+}
+
+void playerSettings::parse(const std::string& content, std::ostream& messages) {
     int number = 0;
-    while (std::getline(in, line)) {
+    for (std::string& line : linesOf(content)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -92,28 +96,38 @@ void playerSettings::read(std::ostream& messages) {
 void playerSettings::write(std::ostream& messages) {
     const values mine = current();
     const values before = asRead;
-    playerSettings now(file);
-    std::ostringstream ignored;
-    now.read(ignored);
-    if (mine.infoStrip == before.infoStrip) infoStrip = now.infoStrip;
-    if (mine.zoomPercent == before.zoomPercent) {
-        zoomPercent = now.zoomPercent;
-        unreadZooms = now.unreadZooms;
-    } else {
-        unreadZooms.clear();
-    }
-    if (mine.fullscreen == before.fullscreen) fullscreen = now.fullscreen;
-    if (mine.sound == before.sound) sound = now.sound;
-    unknownLines = now.unknownLines;
-    asRead = current();
+    // Under the folder's lock, what the file says now stands for every preference this copy did
+    // not change, so that one screen's or one game's write does not undo another's.
+    const playerFileUpdate update = updatePlayerFile(file, settingsFileLimit, [&](const std::string& content) {
+        playerSettings now(file);
+        std::ostringstream ignored;
+        now.parse(content, ignored);
+        if (mine.infoStrip == before.infoStrip) infoStrip = now.infoStrip;
+        if (mine.zoomPercent == before.zoomPercent) {
+            zoomPercent = now.zoomPercent;
+            unreadZooms = now.unreadZooms;
+        } else {
+            unreadZooms.clear();
+        }
+        if (mine.fullscreen == before.fullscreen) fullscreen = now.fullscreen;
+        if (mine.sound == before.sound) sound = now.sound;
+        unknownLines = now.unknownLines;
+        asRead = current();
 
-    std::string content = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
-    if (zoomPercent != 100) content += "zoom " + std::to_string(zoomPercent) + "\n";
-    if (fullscreen) content += "fullscreen on\n";
-    for (const std::string& line : unreadZooms) content += line + "\n";
-    if (sound) content += std::string("sound ") + (*sound ? "on" : "off") + "\n";
-    for (const std::string& line : unknownLines) content += line + "\n";
-    if (!writePlayerFile(file, content))
-        messages << "Orlam: cannot write the settings \"" << file << "\" (" << std::strerror(errno)
+        std::string written = std::string("infoStrip ") + (infoStrip ? "on" : "off") + "\n";
+        if (zoomPercent != 100) written += "zoom " + std::to_string(zoomPercent) + "\n";
+        if (fullscreen) written += "fullscreen on\n";
+        for (const std::string& line : unreadZooms) written += line + "\n";
+        if (sound) written += std::string("sound ") + (*sound ? "on" : "off") + "\n";
+        for (const std::string& line : unknownLines) written += line + "\n";
+        return written;
+    });
+    if (update.written) return;
+    if (!update.unreadable) {
+        messages << "Orlam: cannot write the settings \"" << file << "\" (" << update.cause
                  << "); the change lasts until the game ends" << std::endl;
+    } else if (firstWordOf(file, "not updated")) {
+        messages << "Orlam: the settings \"" << file << "\" cannot be read (" << update.cause
+                 << "), so they are not updated while the game runs; changes last until the game ends" << std::endl;
+    }
 }

@@ -10,8 +10,9 @@
 // A missing file means the defaults. A line that does not read, or names a preference this game
 // does not know, is ignored with a line on `messages`; an unknown one is kept as it stands when
 // the file is rewritten, so that a newer game's preferences outlive a run of an older one, and so
-// is a zoom line whose value does not read. The file is rewritten whole,
-// beside itself and then swapped in, like the record of solved levels.
+// is a zoom line whose value does not read. The file is rewritten whole, beside itself and then
+// swapped in, like the record of solved levels; a file that cannot be read is never written over.
+// What is wrong with the file is said once a run, though every screen reads it.
 //
 // Several screens hold their own copy while the game runs: a write keeps, for every preference
 // this copy did not change since its read, what the file says now, so that one screen's write
@@ -23,7 +24,7 @@ public:
     void read(std::ostream& messages);
     void write(std::ostream& messages);
 
-    bool infoStrip = false;  // the strip of moves, par and best is shown
+    bool infoStrip = false;   // the strip of moves, par and best is shown
     int zoomPercent = 100;    // the size of every window, in percent (100 to 1000); written only when not 100
     bool fullscreen = false;  // written only when on
     // The game's sounds; until the player chooses, they are on and the file holds no line for them.
@@ -38,6 +39,7 @@ private:
         std::optional<bool> sound;
     };
     values current() const { return {infoStrip, zoomPercent, fullscreen, sound}; }
+    void parse(const std::string& content, std::ostream& messages);
 
     std::string file;
     values asRead;  // what the last read or write left, to tell this copy's own changes

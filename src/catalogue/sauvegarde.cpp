@@ -2,46 +2,56 @@
 
 #include "catalogue/recordFile.h"
 
-#include <fstream>
-#include <sys/stat.h>
+#include <unordered_set>
 
 namespace {
 
-const char* const recordFolder = "sav";
 const char* const recordPath = "sav/terminatedLevel.sav";
 const char* const recordError = "fichier de sauvegarde inexistant";
+
+std::string failureCause;
+bool leftUnread = false;
 
 }  // namespace
 
 std::list<std::string> sauvegarde::levelList;
 
+const std::string& recordFailureCause() { return failureCause; }
+bool recordLeftUnread() { return leftUnread; }
+
 void sauvegarde::init() {
     levelList.clear();
-    std::ifstream file(recordPath, std::ios::binary);
-    if (!file.is_open()) throw std::string(recordError);
-
-    std::string line;
-    while (std::getline(file, line)) {
-        // Only a line feed ends a line: a last line cut short by the end of file keeps every byte.
-        bool endedByLineFeed = !file.eof();
-        if (endedByLineFeed && !line.empty() && line.back() == '\r') line.pop_back();
-        levelList.push_back(line);
+    const playerFile record = readPlayerFile(recordPath, playerFileLimit);
+    if (!record.file.read()) {
+        failureCause =
+            record.file.status == outsideFile::state::missing ? "No such file or directory" : record.file.problem;
+        throw std::string(recordError);
     }
+    for (std::string& line : linesOf(record.file.content)) levelList.push_back(std::move(line));
 }
 
 void sauvegarde::terminate(std::string levelPath) {
     if (isTerminated(levelPath)) return;
     levelList.push_back(levelPath);
 
-    std::string content;
-    for (const std::string& entry : levelList) {
-        content += entry;
-        content += '\n';
+    // Another game on the same player's folder may have recorded levels since the last init: the
+    // file as it stands now comes first, whole, then every level of this run it lacks.
+    const playerFileUpdate update = updatePlayerFile(recordPath, playerFileLimit, [](const std::string& now) {
+        std::string content;
+        std::unordered_set<std::string> written;
+        for (const std::string& line : linesOf(now)) {
+            content += line + '\n';
+            written.insert(line);
+        }
+        for (const std::string& entry : levelList)
+            if (!written.count(entry)) content += entry + '\n';
+        return content;
+    });
+    if (!update.written) {
+        failureCause = update.cause;
+        leftUnread = update.unreadable;
+        throw std::string(recordError);
     }
-    // A record folder deleted while the game runs is made again, so that the win is not lost.
-    // Whatever already stands under that name is left to the write below to accept or refuse.
-    ::mkdir(recordFolder, 0777);
-    if (!writeRecordFile(recordPath, content)) throw std::string(recordError);
 }
 
 bool sauvegarde::isTerminated(std::string levelPath) {

@@ -12,3 +12,11 @@ public:
 
     static std::list<std::string> levelList;
 };
+
+// Why the last init or terminate that failed could not read or write the record ("No such file
+// or directory", "is a folder, not a file", ...), for the player's message: the message thrown
+// is the same whatever the cause.
+const std::string& recordFailureCause();
+// Whether the last terminate that failed left the record alone because it could not read it:
+// writing then would drop the levels it holds.
+bool recordLeftUnread();

@@ -36,7 +36,8 @@ outsideFile readOutsideFile(const std::string& path, std::size_t maxBytes) {
     if (::fstat(file.fd, &info) != 0) return refused(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) return refused("is a folder, not a file");
     if (!S_ISREG(info.st_mode)) return refused("is not a regular file");
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return refused("is larger than " + sizeText(maxBytes));
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return refused("is larger than " + sizeText(maxBytes));
 
     outsideFile result;
     result.content.resize(static_cast<std::size_t>(info.st_size));

@@ -1,5 +1,6 @@
 #include "shell/progressKeeper.h"
 
+#include "catalogue/recordFile.h"
 #include "catalogue/sauvegarde.h"
 
 #include <ostream>
@@ -10,8 +11,8 @@ void progressKeeper::reload() {
     try {
         sauvegarde::init();
     } catch (const std::string& message) {
-        messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" (" << message
-                 << "); levels solved before are not marked" << std::endl;
+        messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" (" << message << ": "
+                 << recordFailureCause() << "); levels solved before are not marked" << std::endl;
     }
     for (const std::string& path : unsaved)
         if (!sauvegarde::isTerminated(path)) sauvegarde::levelList.push_back(path);
@@ -22,7 +23,13 @@ void progressKeeper::solved(const std::string& levelPath) {
         sauvegarde::terminate(levelPath);
     } catch (const std::string& message) {
         unsaved.push_back(levelPath);
-        messages << "Orlam: cannot write the record of solved levels \"sav/terminatedLevel.sav\" (" << message << "); "
-                 << levelPath << " counts as solved until the game ends" << std::endl;
+        if (!recordLeftUnread())
+            messages << "Orlam: cannot write the record of solved levels \"sav/terminatedLevel.sav\" (" << message
+                     << ": " << recordFailureCause() << "); " << levelPath << " counts as solved until the game ends"
+                     << std::endl;
+        else if (firstWordOf("sav/terminatedLevel.sav", "not updated"))
+            messages << "Orlam: the record of solved levels \"sav/terminatedLevel.sav\" cannot be read (" << message
+                     << ": " << recordFailureCause() << "), so it is not updated while the game runs; " << levelPath
+                     << " counts as solved until the game ends" << std::endl;
     }
 }

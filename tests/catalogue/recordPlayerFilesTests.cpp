@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     modes, recordPermissionTest,
     ::testing::Values(permissionCase{"writableRecordInWritableFolder", true, 0644, 0755, false, true},
                       permissionCase{"readOnlyRecord", true, 0444, 0755, true, false},
-                      permissionCase{"writableRecordInReadOnlyFolder", true, 0644, 0555, false, false},
+                      permissionCase{"writableRecordInReadOnlyFolder", true, 0644, 0555, true, false},
                       permissionCase{"readOnlyRecordInReadOnlyFolder", true, 0444, 0555, true, false},
                       permissionCase{"missingRecordInReadOnlyFolder", false, 0, 0555, true, false},
                       permissionCase{"missingRecordInWritableFolder", false, 0, 0755, false, true}),

@@ -30,7 +30,6 @@ void linkToFile(const std::string& path) {
 }
 void tooLarge(const std::string& path) { writeFile(path, std::string(101, 'x')); }
 void atLimit(const std::string& path) { writeFile(path, std::string(100, 'x')); }
-void notAFolder(const std::string& path) { writeFile(path.substr(0, path.size() - 2), "a file"); }
 
 TEST(OutsideFile, ReadsOnlyRegularFilesWithinTheLimit) {
     const standing cases[] = {
@@ -51,7 +50,9 @@ TEST(OutsideFile, ReadsOnlyRegularFilesWithinTheLimit) {
         const outsideFile file = readOutsideFile(path, 100);
         EXPECT_EQ(file.status, c.expected) << c.what;
         EXPECT_EQ(file.problem.rfind(c.problem, 0), 0u) << c.what << ": " << file.problem;
-        if (c.expected == outsideFile::state::read) EXPECT_EQ(file.content, *readFile(path)) << c.what;
+        if (c.expected == outsideFile::state::read) {
+            EXPECT_EQ(file.content, *readFile(path)) << c.what;
+        }
     }
 }
 
