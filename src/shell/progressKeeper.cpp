@@ -10,9 +10,13 @@ progressKeeper::progressKeeper(std::ostream& messages) : messages(messages) {}
 void progressKeeper::reload() {
     try {
         sauvegarde::init();
+        unreadCause.clear();
     } catch (const std::string& message) {
-        messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" (" << message << ": "
-                 << recordFailureCause() << "); levels solved before are not marked" << std::endl;
+        // The record is read at every visit of the browser: the same trouble is said once.
+        if (recordFailureCause() != unreadCause)
+            messages << "Orlam: cannot read the record of solved levels \"sav/terminatedLevel.sav\" (" << message
+                     << ": " << recordFailureCause() << "); levels solved before are not marked" << std::endl;
+        unreadCause = recordFailureCause();
     }
     for (const std::string& path : unsaved)
         if (!sauvegarde::isTerminated(path)) sauvegarde::levelList.push_back(path);

@@ -16,4 +16,5 @@ public:
 private:
     std::ostream& messages;
     std::list<std::string> unsaved;
+    std::string unreadCause;  // why the record could not be read at the last reload, once said
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -51,4 +52,23 @@ TEST(progressKeeper, aWritableRecordKeepsTheLevelSilently) {
     progress.solved("level/a/c");
     EXPECT_EQ(messages.str(), "");
     EXPECT_EQ(readFile("sav/terminatedLevel.sav").value_or(""), "level/a/b\nlevel/a/c\n");
+}
+
+TEST(progressKeeper, theCauseIsSaidOnceAVisitAfterAnotherSaysNothingNew) {
+    scratchFolder here;
+    makeFolder("sav");
+    makeFolder("sav/terminatedLevel.sav");  // a folder where the record should be
+    std::ostringstream messages;
+    progressKeeper progress(messages);
+    progress.reload();
+    progress.reload();
+    EXPECT_EQ(lineCount(messages.str()), 1) << messages.str();
+    EXPECT_NE(messages.str().find("is a folder"), std::string::npos) << messages.str();
+
+    progress.solved("level/a/b");
+    progress.solved("level/a/c");
+    EXPECT_EQ(lineCount(messages.str()), 2) << "a record that cannot be read is not updated, said once";
+    EXPECT_TRUE(std::filesystem::is_directory("sav/terminatedLevel.sav"));
+    progress.reload();
+    EXPECT_TRUE(sauvegarde::isTerminated("level/a/c"));
 }
