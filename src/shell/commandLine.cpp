@@ -19,7 +19,8 @@ const char* const helpText =
     "pictures under img/, the font under font/ and the transitions under postEffect/, and keeps\n"
     "the record of solved levels in sav/. The installed `orlam` command lays out the player's own\n"
     "data folder ($XDG_DATA_HOME/orlam, by default ~/.local/share/orlam) and starts the game\n"
-    "there; in the source folder, ./play does the same with build/release/game.\n"
+    "there; in the source folder, ./play does the same with build/release/game. The game opens\n"
+    "windows, so it needs a display: on a machine without one, start it with xvfb-run -a orlam.\n"
     "\n"
     "In the browser: Left and Right change the pack, a click on a level name plays it, Escape\n"
     "quits. In a level: press on a block and drag it; Escape goes back to the browser.\n"
@@ -50,11 +51,18 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
         return 0;
     }
     if (first == "--play") {
-        if (argc == 3 && parseLevelCode(argv[2])) return std::nullopt;
-        err << "orlam: --play takes a level code such as E-4821, not \"" << (argc >= 3 ? argv[2] : "") << "\"; see orlam --help\n";
-        return 2;
+        if (argc < 3) {
+            err << "orlam: --play takes a level code such as E-4821; see orlam --help\n";
+            return 2;
+        }
+        if (!parseLevelCode(argv[2])) {
+            err << "orlam: --play takes a level code such as E-4821, not \"" << argv[2] << "\"; see orlam --help\n";
+            return 2;
+        }
+        if (argc == 3) return std::nullopt;
     }
-    const std::string unexpected = help || version ? argv[2] : first;
+    // The first word past what the options take.
+    const std::string unexpected = help || version ? argv[2] : first == "--play" ? argv[3] : first;
     err << "orlam: unexpected argument \"" << unexpected << "\"; see orlam --help\n";
     return 2;
 }

@@ -1,18 +1,25 @@
 #include "sound/soundPlayer.h"
 
+#include "sound/soundFile.h"
+
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <array>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
 
 // While it lives, whatever is written to the process's standard error goes nowhere: ALSA, OpenAL
 // and SFML each print their own lines when there is no device, and the player says it in one.
+// ALSA writes straight to the descriptor, so nothing short of this silences it; it is kept to the
+// probe of the device, so that a fault of the game's own (an allocation that fails, a sanitizer's
+// report) is never lost with them.
 class quietStandardError {
 public:
     quietStandardError() {
@@ -37,6 +44,29 @@ private:
     int saved = -1;
 };
 
+// While it lives, what SFML says on its own error stream is kept for the player's line about
+// the sound being loaded, instead of lines of SFML's own beside it.
+class libraryMessages {
+public:
+    libraryMessages() : previous(sf::err().rdbuf(said.rdbuf())) {}
+    ~libraryMessages() { sf::err().rdbuf(previous); }
+    libraryMessages(const libraryMessages&) = delete;
+    libraryMessages& operator=(const libraryMessages&) = delete;
+
+    // Its lines joined into one.
+    std::string text() const {
+        std::istringstream lines(said.str());
+        std::string joined;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) joined += (joined.empty() ? "" : ": ") + line;
+        return joined.empty() ? "the audio library refused it" : joined;
+    }
+
+private:
+    std::ostringstream said;
+    std::streambuf* previous;
+};
+
 // A few voices a cue, so that a tick can start while the last one still rings.
 constexpr int voicesPerCue = 4;
 
@@ -55,7 +85,6 @@ soundPlayer::soundPlayer() = default;
 soundPlayer::~soundPlayer() = default;
 
 void soundPlayer::open(const std::string& folder, std::ostream& messages) {
-    std::string unread;
     {
         const quietStandardError quiet;
         // A source plays only on a device: a short silence tells whether there is one.
@@ -67,24 +96,37 @@ void soundPlayer::open(const std::string& folder, std::ostream& messages) {
         const bool device = probe.getStatus() == sf::Sound::Playing;
         probe.stop();
         // Made while the probe lives, so that the device stays open from one to the other.
-        if (device) {
-            auto opened = std::make_unique<voices>();
-            for (int i = 0; i < soundCueCount; ++i) {
-                const std::string name = soundName(static_cast<soundCue>(i));
-                opened->loaded[i] = opened->buffers[i].loadFromFile(folder + "/" + name + ".wav");
-                if (!opened->loaded[i]) unread += (unread.empty() ? "" : ", ") + name;
-                for (sf::Sound& voice : opened->sounds[i]) voice.setBuffer(opened->buffers[i]);
-            }
-            live = std::move(opened);
-        }
+        if (device) live = std::make_unique<voices>();
     }  // without a device the probe's end complains too, still quietly
     if (!live) {
         messages << "Orlam: no audio device could be opened; the game plays without sound" << std::endl;
-    } else if (!unread.empty()) {
-        messages << "Orlam: the sounds " << unread << " could not be read from \"" << folder << "/\"; they stay silent"
-                 << std::endl;
+        return;
     }
+    std::string missing;
+    for (int i = 0; i < soundCueCount; ++i) {
+        const std::string name = soundName(static_cast<soundCue>(i)) + std::string(".wav");
+        const std::string path = folder + "/" + name;
+        const outsideFile file = readSoundFile(path);
+        if (file.status == outsideFile::state::missing) {
+            missing += (missing.empty() ? "" : ", ") + name;
+        } else if (!file.read()) {
+            messages << "Orlam: the sound \"" << path << "\" " << file.problem << "; it stays silent" << std::endl;
+        } else {
+            const libraryMessages said;
+            live->loaded[i] = live->buffers[i].loadFromMemory(file.content.data(), file.content.size());
+            if (!live->loaded[i])
+                messages << "Orlam: the sound \"" << path << "\" could not be loaded (" << said.text()
+                         << "); it stays silent" << std::endl;
+        }
+        for (sf::Sound& voice : live->sounds[i]) voice.setBuffer(live->buffers[i]);
+    }
+    if (!missing.empty())
+        messages << "Orlam: \"" << folder << "/\" lacks " << missing << "; "
+                 << (missing.find(',') == std::string::npos ? "that sound stays" : "those sounds stay") << " silent"
+                 << std::endl;
 }
+
+bool soundPlayer::loaded(soundCue cue) const { return live && live->loaded[static_cast<int>(cue)]; }
 
 void soundPlayer::play(soundCue cue) {
     if (!live || !on) return;

@@ -17,11 +17,15 @@ public:
     soundPlayer(const soundPlayer&) = delete;
     soundPlayer& operator=(const soundPlayer&) = delete;
 
-    // Opens the audio device and reads each cue's sound, "<folder>/<name>.wav". A machine without
-    // an audio device, or sounds that cannot be read, cost one line on `messages` and are silent
-    // afterwards: the audio libraries' own complaints are kept off standard error meanwhile.
+    // Opens the audio device and reads each cue's sound, "<folder>/<name>.wav" (see readSoundFile).
+    // A machine without an audio device costs one line on `messages`, and the audio libraries' own
+    // complaints about it are kept off standard error; then nothing is read. With a device, each
+    // sound refused costs a line naming its file, the sounds missing one line together, and only
+    // those cues stay silent.
     void open(const std::string& folder, std::ostream& messages);
     bool audible() const { return live != nullptr; }
+    // Whether the cue's sound was read and taken by the device: false for a cue that stays silent.
+    bool loaded(soundCue cue) const;
 
     void play(soundCue cue);
     void play(const std::vector<soundCue>& cues);

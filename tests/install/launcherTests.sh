@@ -2,13 +2,27 @@
 # The launcher's work on the player's folder, with the game replaced by a stub that records
 # where it was started: HOME unset, a relative XDG_DATA_HOME, the player's own packs beside the
 # shipped ones, packs added to and removed from the installation, the layout of earlier versions,
-# and a record that stays the player's.
+# and a record that stays the player's. Before the stub, the real game started through the
+# launcher without a display.
 # Usage: launcherTests.sh BUILD_DIR
 source "$(dirname "$0")/testKit.sh"
 build=$1
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 shipped="$prefix/share/orlam/level"
+
+# The real game first: without a display, the path through the launcher ends as the game does, in
+# one line that names xvfb-run and a status the manual lists.
+for arguments in "" "--play E-4821"; do
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    env -i PATH="$PATH" XDG_DATA_HOME="$work/noDisplay" "$prefix/bin/orlam" $arguments >"$work/out.txt" \
+        2>"$work/err.txt" && status=0 || status=$?
+    [ "$status" = 1 ] || fail "orlam $arguments without a display: status $status: $(cat "$work/err.txt")"
+    [ "$(wc -l <"$work/err.txt")" = 1 ] && grep -qF "xvfb-run -a" "$work/err.txt" ||
+        fail "orlam $arguments without a display said: $(cat "$work/err.txt")"
+done
+rm -rf "$work/noDisplay"
+
 cat >"$prefix/libexec/orlam/orlam" <<'STUB'
 #!/bin/sh
 pwd -P >"$STUB_RECORD"
