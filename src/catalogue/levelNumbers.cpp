@@ -2,7 +2,10 @@
 
 #include "catalogue/recordFile.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <mutex>
 #include <ostream>
 #include <sstream>
 
@@ -28,9 +31,8 @@ bool readLine(const std::string& line, std::string& path, int& moves) {
 }  // namespace
 
 void levelNumbers::numbers::put(const std::string& levelPath, int number, rule keep) {
-    const auto known = index.find(levelPath);
-    if (known == index.end()) {
-        index.emplace(levelPath, lines.size());
+    const auto [known, added] = index.try_emplace(levelPath, lines.size());
+    if (added) {
         lines.emplace_back(levelPath, number);
         return;
     }
@@ -48,6 +50,9 @@ void levelNumbers::numbers::remove(const std::string& levelPath) {
 
 levelNumbers::numbers levelNumbers::parse(const std::string& content, std::ostream& messages, bool say) const {
     numbers read;
+    const std::size_t lineCount = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
+    read.lines.reserve(lineCount);
+    read.index.reserve(lineCount);
     int number = 0;
     for (const std::string& line : linesOf(content)) {
         ++number;
@@ -77,7 +82,22 @@ void levelNumbers::read(std::ostream& messages) {
                      << "); it is left as it is, and " << whenUnread << std::endl;
         return;
     }
+    // Every visit of the browser reads the file: a file that did not change is not read again.
+    static std::mutex lock;
+    static std::map<std::pair<std::string, rule>, numbers> parsed;
+    const auto key = std::make_pair(found.key, keep);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto known = parsed.find(key);
+        if (!found.changed && known != parsed.end()) {
+            lines = known->second.lines;
+            index = known->second.index;
+            return;
+        }
+    }
     take(parse(found.file.content, messages, found.changed));
+    std::lock_guard<std::mutex> guard(lock);
+    parsed[key] = numbers{lines, index};
 }
 
 std::optional<int> levelNumbers::of(const std::string& levelPath) const {

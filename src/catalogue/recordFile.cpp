@@ -147,9 +147,9 @@ playerFile readPlayerFile(const std::string& path, std::size_t limit) {
         std::lock_guard<std::mutex> guard(readsLock);
         auto known = reads.find(key);
         if (found && known != reads.end() && known->second.settled && known->second.when == now)
-            return {known->second.file, false};
+            return {known->second.file, false, key};
     }
-    playerFile result{readOutsideFile(path, limit), true};
+    playerFile result{readOutsideFile(path, limit), true, key};
     // Two seconds cover the coarsest clock a file system keeps times with.
     const bool settled = found && std::time(nullptr) - info.st_mtim.tv_sec > 2;
     std::lock_guard<std::mutex> guard(readsLock);

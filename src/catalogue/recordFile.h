@@ -21,6 +21,7 @@ constexpr std::size_t settingsFileLimit = std::size_t(64) << 10;
 struct playerFile {
     outsideFile file;
     bool changed = true;
+    std::string key;  // the file's absolute path, the same from every working folder
 };
 playerFile readPlayerFile(const std::string& path, std::size_t limit);
 
