@@ -8,9 +8,10 @@
 #include <thread>
 
 // Makes a generated level on a thread beside the frame loop: the search, then level.xml and its
-// pictures in a hidden folder beside the kept one, which is renamed into place only when whole.
-// So the kept folder is either missing or complete, and calling off leaves neither thread nor
-// half-written folder behind.
+// pictures in a hidden folder of this maker's own, renamed into place only when whole. So the kept
+// folder is either missing or complete, and calling off leaves neither thread nor half-written
+// folder behind. Two games making one code at once each write in their own folder, and the one
+// that finishes second takes the level the first kept: the same code makes the same level.
 class endlessMaker {
 public:
     endlessMaker(endlessDescription description, levelCode code, std::string keptFolder);
@@ -23,10 +24,14 @@ public:
     bool finished() const { return done.load(); }
     bool succeeded() const { return done.load() && ok; }  // the kept folder holds the level
     std::string failure() const;                          // why not, once finished
+    // What the player is told even when the level is kept: a damaged folder that stood in its way
+    // was set aside. Empty when nothing was.
+    std::string notice() const;
     endlessProgress progress() const;
 
 private:
     void run();
+    void discardMaking();
 
     endlessDescription description;
     levelCode code;
@@ -37,9 +42,11 @@ private:
     mutable std::mutex lock;
     endlessProgress latest;
     std::string problem;
+    std::string told;
     std::thread worker;
 };
 
-// The hidden folder a level is written in before it is whole: a dotted name, which no listing of
-// levels takes.
+// The hidden folder a code's level is written in before it is whole, each maker in a folder of
+// its own inside it: a dotted name, which no listing of levels takes. It stands only while a
+// level is being written.
 std::string makingFolderOf(const std::string& keptFolder);

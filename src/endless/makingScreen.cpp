@@ -63,7 +63,10 @@ makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const level
             maker.callOff();
             return step;
         }
-        if (step == makingStep::ready) return step;
+        if (step == makingStep::ready) {
+            if (!maker.notice().empty()) messages << "orlam: " << maker.notice() << '\n';
+            return step;
+        }
         if (step == makingStep::failed) {
             messages << "orlam: " << maker.failure() << '\n';
             return step;
@@ -74,9 +77,11 @@ makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const level
         const std::vector<std::string> lines = makingLines(code, level, progress);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             sf::Text text(lines[i], font, i == 0 ? 22 : 16);
-            text.setFillColor(i == 0 ? cardLook::titleColour : i + 1 == lines.size() ? cardLook::greyColour
-                                                                                     : cardLook::lightColour);
-            text.setPosition(24, i == 0 ? 18.f : 60.f + 26.f * static_cast<float>(i - 1) + (i + 1 == lines.size() ? 50 : 0));
+            text.setFillColor(i == 0                  ? cardLook::titleColour
+                              : i + 1 == lines.size() ? cardLook::greyColour
+                                                      : cardLook::lightColour);
+            text.setPosition(
+                24, i == 0 ? 18.f : 60.f + 26.f * static_cast<float>(i - 1) + (i + 1 == lines.size() ? 50 : 0));
             window.draw(text);
         }
         sf::RectangleShape track({screenWidth - 48.f, 10});
@@ -99,7 +104,7 @@ std::optional<endlessDescription> describedBy(const std::string& endlessFolder, 
     try {
         return readEndlessFolder(endlessFolder);
     } catch (const std::string& message) {
-        messages << "orlam: " << message << '\n';
+        messages << "orlam: " << endlessFaultLine(endlessFolder, message) << '\n';
         return std::nullopt;
     }
 }
@@ -109,9 +114,14 @@ std::optional<endlessDescription> describedBy(const std::string& endlessFolder, 
 std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
                                              const levelCode& code, std::ostream& messages) {
     const std::string kept = keptFolderOf(code);
+    // A whole kept level plays without its description, which a friend who shared it may lack;
+    // a damaged one is set aside only once the description can make it again.
     if (isKeptLevel(kept)) return kept;
     const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
     if (!description) return std::nullopt;
+    const keptState state = readyKeptFolder(kept, messages);
+    if (state == keptState::whole) return kept;
+    if (state == keptState::blocked) return std::nullopt;
     endlessMaker maker(*description, code, kept);
     if (showMaking(window, maker, code, description->level, messages) != makingStep::ready) return std::nullopt;
     return kept;
@@ -127,7 +137,9 @@ std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, cons
     for (int attempt = 0; attempt < tries; ++attempt) {
         const levelCode code = freshCode(*description);
         const std::string kept = keptFolderOf(code);
-        if (isKeptLevel(kept)) return kept;
+        const keptState state = readyKeptFolder(kept, messages);
+        if (state == keptState::whole) return kept;
+        if (state == keptState::blocked) continue;
         endlessMaker maker(*description, code, kept);
         const makingStep end = showMaking(window, maker, code, description->level, messages);
         if (end == makingStep::ready) return kept;

@@ -32,11 +32,12 @@ makingInput readMakingInput(sf::RenderWindow& window);
 // Opens the screen's window and runs its frames until the level is ready, called off or failed (a
 // failure is told on `messages`); answers which.
 makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
-                std::ostream& messages);
+                      std::ostream& messages);
 
-// The level a code names, ready to play: the kept folder when the level is kept already, else
-// made from the endless folder's description under the making screen. None when it is called
-// off or cannot be made (told on `messages`).
+// The level a code names, ready to play: the kept folder when the level is kept already whole,
+// else made from the endless folder's description under the making screen (a damaged kept
+// folder set aside first, see readyKeptFolder). None when it is called off or cannot be made
+// (told on `messages`).
 std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
                                              const levelCode& code, std::ostream& messages);
 // A new level of an endless folder, for a player who chose it in the browser. The search behind a

@@ -2,8 +2,10 @@
 
 #include "generator/climb.h"
 
+#include "files/outsideFile.h"
+
 #include <cctype>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -115,15 +117,26 @@ endlessDescription parseEndlessDescription(const std::string& text) {
 
 endlessDescription readEndlessFolder(const std::string& folder) {
     const std::string file = folder + "/" + endlessFileName;
-    std::ifstream in(file);
-    if (!in) throw "cannot read " + file;
-    std::ostringstream all;
-    all << in.rdbuf();
+    const outsideFile text = readOutsideFile(file, maxEndlessFileBytes);
+    if (text.status == outsideFile::state::missing) throw file + ": is missing";
+    if (!text.read()) throw file + ": " + text.problem;
     try {
-        return parseEndlessDescription(all.str());
+        return parseEndlessDescription(text.content);
     } catch (const std::string& message) {
         throw file + ": " + message;
     }
+}
+
+std::string endlessFaultLine(const std::string& folder, const std::string& message) {
+    const std::string file = folder + "/" + endlessFileName;
+    const std::string prefix = file + ": ";
+    if (message.compare(0, prefix.size(), prefix) != 0) return message;
+    const std::string what = message.substr(prefix.size());
+    int line = 0;
+    int used = 0;
+    if (std::sscanf(what.c_str(), "line %d: %n", &line, &used) == 1 && used > 0)
+        return file + ":" + std::to_string(line) + ": error: " + what.substr(static_cast<std::size_t>(used));
+    return file + ": error: " + what;
 }
 
 bool isEndlessFolder(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include "generator/pieceSet.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,8 +37,14 @@ struct endlessDescription {
 };
 // Throws "line N: ..." for a description that cannot be used.
 endlessDescription parseEndlessDescription(const std::string& text);
-// Reads folder/endless.txt; throws a message when it cannot be read or used.
+// A description is a few lines a board: anything larger is not one, and is not read.
+constexpr std::size_t maxEndlessFileBytes = 64 * 1024;
+// Reads folder/endless.txt; throws "FILE: WHAT" or "FILE: line N: WHAT" when it cannot be read
+// (it is missing, not a regular file, or larger than maxEndlessFileBytes) or used.
 endlessDescription readEndlessFolder(const std::string& folder);
+// A message of readEndlessFolder(folder) as levelcheck says it: "FILE:N: error: WHAT", or "FILE:
+// error: WHAT" for a fault of the whole file; any other message as it is.
+std::string endlessFaultLine(const std::string& folder, const std::string& message);
 // Whether the folder holds an endless description and no level.xml.
 bool isEndlessFolder(const std::string& folder);
 

@@ -19,7 +19,9 @@
 #include "window/framePacer.h"
 
 #include <SFML/Graphics.hpp>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -70,6 +72,44 @@ bool loadLevel(niveau& level, const std::string& path) {
         std::cout << "Erreur dans la description du niveau:" << message << std::endl;
         return false;
     }
+    return true;
+}
+
+// A kept generated level is the player's own file, and its code says how to make it anew: one
+// that does not load is set aside and made again under the making screen, and the game goes on.
+// False, said on standard error, when it cannot be made: the player is then back in the browser.
+// origin: the Endless pack's folder the level is made from, found by its code when empty.
+bool loadKeptLevel(std::unique_ptr<niveau>& level, sf::RenderWindow& window, const levelCode& code, std::string& path,
+                   std::string& origin) {
+    try {
+        level->load(path);
+        return true;
+    } catch (const std::string& message) {
+        if (isKeptLevel(path)) {
+            // The check and the load disagree only when the file changed in between.
+            std::cerr << "orlam: " << path << " does not load: " << message << '\n';
+            return false;
+        }
+    }
+    std::error_code ignored;
+    const bool stands = std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+    if (origin.empty()) origin = endlessFolderFor(code, std::cerr).value_or("");
+    if (origin.empty()) {
+        std::cerr << "orlam: " << path << ' ' << (stands ? keptLevelFault(path) : "is missing")
+                  << ", and no endless level of the level tree makes codes beginning with " << code.letter << '\n';
+        return false;
+    }
+    if (!stands) std::cerr << "orlam: " << path << " is missing, the level is made again from its code\n";
+    const std::optional<std::string> ready = readyEndlessLevel(window, origin, code, std::cerr);
+    if (!ready) return false;
+    level = std::make_unique<niveau>();
+    try {
+        level->load(*ready);
+    } catch (const std::string& message) {
+        std::cerr << "orlam: " << *ready << " was made again and still does not load: " << message << '\n';
+        return false;
+    }
+    path = *ready;
     return true;
 }
 
@@ -185,12 +225,18 @@ int mainLoop(const std::string& startCode) {
     if (!startCode.empty()) {
         // The command line's code is played first, then the game goes on as after any level.
         const levelCode code = *parseLevelCode(startCode);
-        const std::optional<std::string> folder = endlessFolderFor(code);
-        const std::optional<std::string> ready =
-            isKeptLevel(keptFolderOf(code)) ? keptFolderOf(code)
-            : folder                        ? readyEndlessLevel(window, *folder, code, std::cerr)
-                                            : std::nullopt;
+        const std::string kept = keptFolderOf(code);
+        std::ostringstream unread;  // endless folders that cannot be read: said when none makes the code
+        const std::optional<std::string> folder = endlessFolderFor(code, unread);
+        // A whole kept level plays even when no folder of this tree makes its code: it may be shared.
+        const std::optional<std::string> ready = isKeptLevel(kept) ? kept
+                                                 : folder          ? readyEndlessLevel(window, *folder, code, std::cerr)
+                                                                   : std::nullopt;
         if (!folder && !ready) {
+            std::cerr << unread.str();
+            std::error_code ignored;
+            if (std::filesystem::exists(std::filesystem::symlink_status(kept, ignored)))
+                std::cerr << "orlam: " << kept << ' ' << keptLevelFault(kept) << '\n';
             std::cerr << "orlam: no endless level of the level tree makes codes beginning with " << code.letter << '\n';
             return 1;
         }
@@ -227,12 +273,17 @@ int mainLoop(const std::string& startCode) {
             }
             path = *ready;
         }
-        niveau level;
-        if (!loadLevel(level, path)) {
+        std::unique_ptr<niveau> level = std::make_unique<niveau>();
+        if (const std::optional<std::string> code = codeOfKeptFolder(path)) {
+            if (!loadKeptLevel(level, window, *parseLevelCode(*code), path, origin)) {
+                after = afterLevel::browser;
+                continue;
+            }
+        } else if (!loadLevel(*level, path)) {
             quit = true;
             continue;
         }
-        after = play(level, window, progress, player, path, origin);
+        after = play(*level, window, progress, player, path, origin);
     }
     window.close();
     return 0;

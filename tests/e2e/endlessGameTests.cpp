@@ -1,6 +1,9 @@
 // The Endless pack in the real game: a level made on the spot, played with hints and recorded;
-// a code opens the same level at every run.
+// a code opens the same level at every run; a damaged kept level is made again, and a damaged
+// description is named.
 #include "gameRun.h"
+
+#include "generator/endlessLevel.h"
 
 #include "realWindow.h"
 #include "scratchFolder.h"
@@ -9,8 +12,10 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +43,16 @@ struct endlessGame : realGameTest {
             },
             seconds);
         return found.size != browserSize && found.size != sf::Vector2i(480, 200) ? found : shownWindow();
+    }
+
+    // Escape from a level just shown (keys typed while its window opens are dropped), then the
+    // browser once its cover row has settled.
+    shownWindow backToBrowser() {
+        waitUntil([] { return false; }, 1);
+        xdotool("key Escape");
+        const shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+        waitUntil([] { return false; }, 2);
+        return browser;
     }
 
     std::string keptLevel(const std::string& code) {
@@ -92,5 +107,75 @@ TEST_F(endlessGame, aCodeOpensTheSameLevelAtEveryRun) {
         again.waitForExit(20);
         // The second run must make the level again, not find the first one's.
         std::filesystem::remove_all(dir + "/sav/endless/E-77");
+    }
+}
+
+// A kept daily puzzle cut short once ended the game each time Daily was chosen: it is set aside,
+// made again and played, and Daily then plays the kept one.
+TEST_F(endlessGame, aDamagedDailyPuzzleIsSetAsideAndMadeAgain) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string code = "D-" + std::to_string(dailySeed(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+    const std::string kept = "sav/endless/" + code;
+    const std::string cutShort = "<plateau sizex=\"32\" sizey=";
+    makeFolder(dir + "/" + kept);
+    writeFile(dir + "/" + kept + "/level.xml", cutShort);
+
+    game.start();
+    const shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);  // the cover row settles
+    screen.click(browser, {100, 385});   // the fifth line: 5-Daily
+    ASSERT_NE(levelWindow(300).id, 0u) << "no level window";
+    EXPECT_EQ(readFile(dir + "/" + kept + ".damaged/level.xml"), cutShort);
+    const std::string made = keptLevel(code);
+    EXPECT_NE(made.find("<plateau"), std::string::npos) << made;
+    EXPECT_NE(game.errors().find("orlam: " + kept + " has a level.xml that does not load"), std::string::npos)
+        << game.errors();
+    EXPECT_NE(game.errors().find("set aside as " + kept + ".damaged, the level is made again from its code\n"),
+              std::string::npos)
+        << game.errors();
+
+    const shownWindow again = backToBrowser();
+    ASSERT_NE(again.id, 0u) << "the game did not go back to the browser";
+    screen.click(again, {100, 385});
+    EXPECT_NE(levelWindow(20).id, 0u) << "Daily did not play the kept level";
+    EXPECT_EQ(keptLevel(code), made);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + kept + ".damaged.2"));
+    ASSERT_NE(backToBrowser().id, 0u) << "the game did not go back to the browser";
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(20));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output().find("Erreur"), std::string::npos) << game.output();
+}
+
+// --play with an endless description that cannot be read names the file and its line as levelcheck
+// does, and ends at once, a pipe included.
+TEST_F(endlessGame, aDamagedDescriptionIsNamedWithItsLine) {
+    struct row {
+        const char* what;
+        const char* text;  // none: a pipe
+        const char* said;
+    };
+    const row rows[] = {
+        {"a wrong difficulty", "difficulty simple\nboard 4 4\npiece 1x1 target\n",
+         "orlam: level/pack7-Endless/1-Easy/endless.txt:1: error: difficulty takes easy, medium, hard or expert\n"},
+        {"a pipe", nullptr, "orlam: level/pack7-Endless/1-Easy/endless.txt: error: is not a regular file\n"},
+    };
+    const std::string description = dir + "/level/pack7-Endless/1-Easy/endless.txt";
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove(description);
+        if (r.text) writeFile(description, r.text);
+        else ASSERT_EQ(::mkfifo(description.c_str(), 0600), 0);
+        gameRun run(dir);
+        run.start("E-5");
+        ASSERT_TRUE(run.waitForExit(30)) << "the game did not end";
+        EXPECT_EQ(run.exitStatus(), 1);
+        EXPECT_NE(run.errors().find(r.said), std::string::npos) << run.errors();
+        EXPECT_NE(run.errors().find("no endless level of the level tree makes codes beginning with E"),
+                  std::string::npos)
+            << run.errors();
     }
 }
