@@ -2,12 +2,9 @@
 
 #include "window/helpCard.h"
 #include "window/leftButton.h"
+#include "window/windowInput.h"
 
 #include <vector>
-
-namespace sf {
-class RenderWindow;
-}
 
 // What one browser frame needs to know about the outside world.
 struct browserInput {
@@ -23,10 +20,10 @@ struct browserInput {
     int windowWidth = 640, windowHeight = 480;
 };
 
-// The only part of a browser frame that reads the window. Takes every pending event. The button
-// remembers the visit's presses from frame to frame. The help card sees every event first and
-// keeps its own (helpCard).
-browserInput readBrowserInput(sf::RenderWindow& window, leftButton& button, helpCard& help);
+// A browser frame's input from what the frame read of its window. The button remembers the
+// visit's presses from frame to frame. The help card sees every event first and keeps its own
+// (helpCard). The arrow keys and the card's held control are asked of the keyboard as they are now.
+browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window);
 
 // The input a frame gets while the help card holds it: the browser goes on moving (the row's
 // spring, the snapshot's fade) but sees no key, no new press and no pointer over its lines or

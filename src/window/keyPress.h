@@ -14,3 +14,5 @@ struct keyChord {
 // Whether the event is a press of exactly this chord (no other modifier held) in a window that
 // has the focus.
 bool isKeyPress(const sf::Window& window, const sf::Event& event, keyChord chord);
+// The same, with the focus as the frame read it (frameInput::focused).
+bool isKeyPress(bool focused, const sf::Event& event, keyChord chord);

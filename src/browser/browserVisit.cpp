@@ -1,0 +1,96 @@
+#include "browser/browserVisit.h"
+
+#include "browser/browserHelp.h"
+#include "browser/browserInput.h"
+#include "browser/browserProgress.h"
+#include "browser/browserSounds.h"
+#include "catalogue/bestMoves.h"
+#include "catalogue/levelPars.h"
+#include "sound/soundPlayer.h"
+#include "window/flushEvent.h"
+
+#include <iostream>
+
+namespace {
+
+// Outlives the visit, so a key held across visits keeps its rhythm.
+int timeCountBeforeKeyboardAction = 0;
+
+bool sameState(const browserState& a, const browserState& b) {
+    return a.currentPack == b.currentPack && a.scroll == b.scroll && a.velocity == b.velocity &&
+           a.previouslyHeld == b.previouslyHeld && a.currentSnapshot == b.currentSnapshot && a.fade == b.fade &&
+           a.fadingIn == b.fadingIn && a.snapshotX == b.snapshotX && a.snapshotY == b.snapshotY &&
+           a.leftArrowGrey == b.leftArrowGrey && a.rightArrowGrey == b.rightArrowGrey &&
+           a.progressShown == b.progressShown && a.keys.line == b.keys.line && a.keys.pointerX == b.keys.pointerX &&
+           a.keys.pointerY == b.keys.pointerY;
+}
+
+}  // namespace
+
+browserVisit::browserVisit(int& packIndex, browserChoice& choice, soundPlayer* sounds)
+    : packIndex(packIndex), choice(choice), sounds(sounds) {}
+
+void browserVisit::enter(sf::RenderWindow& window) {
+    flushEvent(window);
+    openBrowserWindow(window);
+    shown = std::make_unique<browserScreen>();
+    state = startVisit(packIndex, shown->packCount());
+
+    // Read at every visit: a level just played may have changed any of them.
+    settings.read(std::cerr);
+    bestMoves best;
+    best.read(std::cerr);
+    levelPars pars;
+    pars.read(std::cerr);
+    columns = shown->columns();
+    addProgress(columns, best, pars);
+    state.progressShown = settings.infoStrip;
+    if (sounds) sounds->setOn(settings.soundOn());
+    button = leftButton();
+    help = helpCard();
+    pictureChanged = true;
+    moving = true;
+}
+
+screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frameRead) {
+    browserInput input = readBrowserInput(frameRead, button, help, window);
+    if (help.holdsFrame()) input = inputUnderHelpCard(input);
+    const int packBefore = state.currentPack;
+    const bool helpBefore = help.shown();
+    const browserState before = state;
+    const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
+    if (frame.progressToggled) {
+        settings.infoStrip = frame.progressShown;
+        settings.write(std::cerr);
+    }
+    if (input.soundKeyPresses % 2 == 1) {
+        settings.sound = !settings.soundOn();
+        settings.write(std::cerr);
+        if (sounds) sounds->setOn(*settings.sound);
+    }
+    if (sounds) sounds->play(browserCues(packBefore, frame));
+    if (frame.outcome != browserOutcome::running) {
+        packIndex = frame.packIndex;
+        choice.chosen = frame.outcome == browserOutcome::chosen;
+        if (choice.chosen) choice.path = frame.chosenPath;
+        return screenNext::close();
+    }
+    const bool stateMoved = !sameState(before, state);
+    const bool pointerMoved = frameRead.pointer != pointer;
+    pointer = frameRead.pointer;
+    // The rules are a function of the state and the input: a frame with neither new cannot show
+    // anything new. The key timer and a held key or button make the next frame due.
+    pictureChanged =
+        stateMoved || pointerMoved || !frameRead.events.empty() || help.shown() != helpBefore || frame.loadSnapshot;
+    moving = stateMoved || timeCountBeforeKeyboardAction > 0 || input.leftKey || input.rightKey || input.buttonDown ||
+             help.waitingFor().kind != helpCard::control::none;
+    last = frame;
+    return screenNext::stay();
+}
+
+void browserVisit::draw(sf::RenderWindow& window) {
+    shown->draw(window, last);
+    // A snapshot is loaded once, by the frame that swapped it in.
+    last.loadSnapshot = false;
+    if (help.shown()) helpView.draw(window, browserHelp());
+}

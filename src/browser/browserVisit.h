@@ -1,0 +1,53 @@
+#pragma once
+
+#include "browser/browserFrame.h"
+#include "browser/browserScreen.h"
+#include "catalogue/playerSettings.h"
+#include "window/helpCard.h"
+#include "window/helpCardView.h"
+#include "window/leftButton.h"
+#include "window/screen.h"
+
+#include <memory>
+#include <string>
+
+class soundPlayer;
+
+// How a visit of the browser ended.
+struct browserChoice {
+    bool chosen = false;  // a level was chosen: `path` holds it; else the player left
+    std::string path;
+};
+
+// One visit of the level browser, as a screen: the catalogue built afresh when it comes on top,
+// the frame rules over each frame's input, the drawing of what they return. It closes when a
+// level is chosen or the player leaves; `packIndex` opens the visit on that pack and is written
+// back at either exit.
+class browserVisit : public screen {
+public:
+    browserVisit(int& packIndex, browserChoice& choice, soundPlayer* sounds);
+
+    void enter(sf::RenderWindow& window) override;
+    screenNext frame(sf::RenderWindow& window, const frameInput& input) override;
+    bool changed() const override { return pictureChanged; }
+    void draw(sf::RenderWindow& window) override;
+    bool animating() const override { return moving; }
+
+private:
+    int& packIndex;
+    browserChoice& choice;
+    soundPlayer* sounds;
+
+    std::unique_ptr<browserScreen> shown;  // needs the browser's window: made when it comes on top
+    browserState state;
+    levelColumns columns;
+    playerSettings settings;
+    leftButton button;
+    helpCard help;
+    helpCardView helpView;
+
+    browserFrame last;  // the last frame's picture, drawn when asked
+    bool pictureChanged = true;
+    bool moving = true;
+    sf::Vector2i pointer{-1, -1};  // where the last frame saw the pointer
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "window/windowInput.h"
+
+#include <memory>
+
+namespace sf {
+class RenderWindow;
+}
+
+class screen;
+
+// What comes after a screen's frame.
+struct screenNext {
+    enum class kind {
+        stay,     // the screen runs its next frame
+        open,     // `next` opens over it; the screen comes back on top when `next` closes
+        close,    // the screen is done: the one under it comes back on top
+        replace,  // the screen is done and `next` takes its place
+    };
+    kind what = kind::stay;
+    std::unique_ptr<screen> next;
+
+    static screenNext stay() { return {}; }
+    static screenNext close() { return {kind::close, nullptr}; }
+    static screenNext open(std::unique_ptr<screen> next) { return {kind::open, std::move(next)}; }
+    static screenNext replace(std::unique_ptr<screen> next) { return {kind::replace, std::move(next)}; }
+};
+
+// One screen of the game, as the one frame loop (screenLoop) runs it: the browser, a level, a
+// card over it, the making of a generated level. A screen turns a frame's input into its next
+// state, says whether that state shows anything new, draws it, and says what comes next. The loop
+// owns the pacing, the sleeping and the showing of frames.
+class screen {
+public:
+    virtual ~screen() = default;
+
+    // The screen comes on top: first, or again when the screen it opened has closed. It makes
+    // the window it needs (or keeps the one it finds) and drops stale events.
+    virtual void enter(sf::RenderWindow& window) = 0;
+    // One frame of its rules over the frame's input.
+    virtual screenNext frame(sf::RenderWindow& window, const frameInput& input) = 0;
+    // The last frame left something to show that the window does not show yet.
+    virtual bool changed() const = 0;
+    // Draws the screen's picture; the loop shows it.
+    virtual void draw(sf::RenderWindow& window) = 0;
+    // The next frame is due without any event: something moves, or a timer runs.
+    virtual bool animating() const = 0;
+    // A thread of the screen may have news without any event: the loop looks again soon.
+    virtual bool working() const { return false; }
+};

@@ -1,0 +1,59 @@
+#include "window/screenLoop.h"
+
+#include "window/frameClock.h"
+#include "window/framePacer.h"
+#include "window/gameScreen.h"
+#include "window/windowWait.h"
+
+#include <vector>
+
+namespace {
+
+// How often a screen whose thread works is looked at while nothing else happens.
+constexpr float workingLook = 0.1f;
+
+}  // namespace
+
+void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
+    std::vector<std::unique_ptr<screen>> stack;
+    std::vector<sf::Event> waiting;
+    windowWait wait;
+    sf::WindowHandle watched = 0;
+    auto enter = [&](std::unique_ptr<screen> next) {
+        stack.push_back(std::move(next));
+        stack.back()->enter(window);
+        waiting.clear();
+    };
+    enter(std::move(first));
+    framePacer pacer;
+    while (!stack.empty()) {
+        // Zoom and fullscreen make the window anew, under any screen.
+        if (window.isOpen() && window.getSystemHandle() != watched) {
+            watched = window.getSystemHandle();
+            wait.watch(window);
+        }
+        screen& top = *stack.back();
+        const frameInput input = readFrameInput(window, waiting);
+        screenNext next = top.frame(window, input);
+        if (next.what == screenNext::kind::stay) {
+            const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();
+            if (top.changed() || disturbed) {
+                top.draw(window);
+                displayFrame(window);
+            } else {
+                keepFrame();
+            }
+            pacer.pace();
+            if (!input.events.empty() || top.animating()) continue;
+            // Nothing moves. Drawing may have let the window queue events: those are the next
+            // frame's; without any, sleep until the window has news.
+            if (collectEvents(window, waiting)) continue;
+            wait.sleep(top.working() ? workingLook : -1.f);
+            continue;
+        }
+        std::unique_ptr<screen> opened = std::move(next.next);
+        if (next.what != screenNext::kind::open) stack.pop_back();
+        if (opened) enter(std::move(opened));
+        else if (!stack.empty()) stack.back()->enter(window);
+    }
+}
