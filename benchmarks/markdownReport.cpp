@@ -136,6 +136,36 @@ std::string markdownReport::results() const {
         md << "| Tree | On the clock | Processor time |\n|---|---:|---:|\n| 100 packs × 8 levels | "
            << duration(r->seconds) << " | " << duration(r->processorSeconds) << " |\n\n";
 
+    md << "## Reading the player's files\n\n"
+          "What the browser reads of the player's files when it opens, from files no game writes, each\n"
+          "read as at a first visit. The game reads a player file of at most 8 MiB (settings: 64 KiB),\n"
+          "and says in one line that a larger one is left alone.\n\n";
+    {
+        const struct {
+            const char* name;
+            const char* said;
+        } files[] = {{"playerFiles/bestMoves4M", "`bestMoves.sav` of 4 million lines (refused by size)"},
+                     {"playerFiles/settings100MB", "`settings.sav` of 100 MB (refused by size)"},
+                     {"playerFiles/bestMovesLimit", "`bestMoves.sav` just under 8 MiB (read)"}};
+        md << "| File | On the clock |\n|---|---:|\n";
+        double total = 0;
+        bool all = true;
+        for (const auto& f : files) {
+            note(f.name);
+            const result* r = find(f.name);
+            if (r) total += r->seconds;
+            all = all && r;
+            md << "| " << f.said << " | " << (r ? duration(r->seconds) : std::string("not measured")) << " |\n";
+        }
+        md << "\nTarget: the browser opens within 2 s of the splash with such files: "
+           << (all ? verdict(total < 2) : std::string("not measured")) << ".\n\n";
+        if (all)
+            summary.push_back(
+                "| The browser opens within 2 s with a 4-million-line best moves file and a 100 MB settings "
+                "file | " +
+                duration(total) + " for all three files, " + verdict(total < 2) + " |");
+    }
+
     md << "## Drawing\n\n"
           "`niveau::draw` of a level of 1 000 squares in a 640 by 640 window, under Xvfb with Mesa's\n"
           "software renderer: clearing, the background, every square's picture, and showing the frame.\n"
@@ -188,18 +218,18 @@ std::string markdownReport::results() const {
           "bounded search finds no such layout gives way to the next fresh code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
     // The candidates' search runs on threads of its own and is timed on the clock, as its name says.
-    for (const auto& [name, label] : {std::pair<const char*, const char*>{"generate/candidates/real_time", "candidates"},
-                                      {"generate/easy", "easy"},
-                                      {"generate/hard", "hard"},
-                                      {"generate/expert", "expert"}}) {
+    for (const auto& [name, label] :
+         {std::pair<const char*, const char*>{"generate/candidates/real_time", "candidates"},
+          {"generate/easy", "easy"},
+          {"generate/hard", "hard"},
+          {"generate/expert", "expert"}}) {
         note(name);
         const result* r = find(name);
         if (!r) continue;
         std::string figure;
         if (auto rate = r->counters.find("candidates"); rate != r->counters.end())
             figure = number(rate->second, "%.0f candidates a second");
-        else if (auto par = r->counters.find("par"); par != r->counters.end())
-            figure = number(par->second, "par %.0f");
+        else if (auto par = r->counters.find("par"); par != r->counters.end()) figure = number(par->second, "par %.0f");
         md << "| " << label << " | " << duration(r->seconds) << " | " << figure << " |\n";
     }
     md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
@@ -208,8 +238,9 @@ std::string markdownReport::results() const {
         const char* said;
         double limit;
     };
-    for (const makingTarget& t : {makingTarget{"generate/easy", "an Easy", 10}, makingTarget{"generate/hard", "a Hard", 10},
-                                  makingTarget{"generate/expert", "an Expert", 30}}) {
+    for (const makingTarget& t :
+         {makingTarget{"generate/easy", "an Easy", 10}, makingTarget{"generate/hard", "a Hard", 10},
+          makingTarget{"generate/expert", "an Expert", 30}}) {
         const result* r = find(t.name);
         if (!r) continue;
         summary.push_back("| Making " + std::string(t.said) + " level (code 1) within " +
@@ -223,9 +254,8 @@ std::string markdownReport::results() const {
           "or giving up), and the time on the clock for all of them over the levels made, which is what\n"
           "a player waits for a level on average.\n\n"
           "| Difficulty | Levels made | Longest code | Wait for a level |\n|---|---:|---:|---:|\n";
-    for (const makingTarget& t :
-         {makingTarget{"generate/codes/hard/iterations:1", "Hard", 10},
-          makingTarget{"generate/codes/expert/iterations:1", "Expert", 30}}) {
+    for (const makingTarget& t : {makingTarget{"generate/codes/hard/iterations:1", "Hard", 10},
+                                  makingTarget{"generate/codes/expert/iterations:1", "Expert", 30}}) {
         note(t.name);
         const result* r = find(t.name);
         if (!r) continue;
