@@ -1,5 +1,7 @@
 #include "browser/browserScreen.h"
 
+#include "window/gameFont.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -17,7 +19,7 @@ sf::String displayName(const std::string& name) { return sf::String::fromUtf8(na
 
 void openBrowserWindow(sf::RenderWindow& window) { openCentredWindow(window, 640, 480, "Orlam", gameWindowStyle); }
 
-browserScreen::browserScreen() {
+browserScreen::browserScreen() : font(gameFont()) {
     // Load results are not checked: a missing picture or font is simply not seen.
     cornerTexture.loadFromFile("img/imgLeftCorner.png");
     leftArrow.setTexture(cornerTexture, true);
@@ -30,8 +32,6 @@ browserScreen::browserScreen() {
 
     markTexture.loadFromFile("img/imgTerminated.png");
     solvedMark.setTexture(markTexture, true);
-
-    font.loadFromFile("font/Justus-Bold.ttf");
 
     loadSnapshot("level/pack1/Tessarin/snapshot.png");
     snapshot.setPosition(320, 240);

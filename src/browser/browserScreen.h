@@ -38,7 +38,7 @@ private:
     levelColumns levels;
     std::vector<sf::Texture> coverTextures;
     sf::Texture cornerTexture, markTexture, snapshotTexture;
-    sf::Font font;
+    const sf::Font& font;
     progressView progress{font};  // after the font, which its texts point at
 
     void loadSnapshot(const std::string& file);

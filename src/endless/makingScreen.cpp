@@ -4,8 +4,8 @@
 
 #include "window/cardPanel.h"
 #include "window/centredWindow.h"
-#include "window/frameClock.h"
-#include "window/framePacer.h"
+#include "window/gameFont.h"
+#include "window/screenLoop.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -41,42 +41,53 @@ float makingShare(difficulty level, const endlessProgress& progress) {
     return std::clamp(static_cast<float>(progress.bestPar) / static_cast<float>(low), 0.f, 1.f);
 }
 
-makingInput readMakingInput(sf::RenderWindow& window) {
+makingInput readMakingInput(const frameInput& frame) {
     makingInput input;
-    sf::Event event;
-    while (window.pollEvent(event))
+    for (const sf::Event& event : frame.events)
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape))
             input.escape = true;
     return input;
 }
 
-makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
-                      std::ostream& messages) {
-    openCentredWindow(window, screenWidth, screenHeight, "Orlam", gameWindowStyle);
-    sf::Font font;
-    font.loadFromFile("font/Justus-Bold.ttf");  // without it the bar alone shows the making
-    framePacer pacer;
-    for (;;) {
-        const makingStep step = makingFrame(readMakingInput(window), maker.finished(), maker.succeeded());
-        if (step == makingStep::callOff) {
-            maker.callOff();
-            return step;
-        }
-        if (step == makingStep::ready) {
-            if (!maker.notice().empty()) messages << "orlam: " << maker.notice() << '\n';
-            return step;
-        }
-        if (step == makingStep::failed) {
-            messages << "orlam: " << maker.failure() << '\n';
-            return step;
-        }
-        const endlessProgress progress = maker.progress();
+namespace {
+
+// The making as a screen of the one frame loop: it looks at the maker a few times a second and
+// draws when the search has news.
+class makingView : public screen {
+public:
+    makingView(endlessMaker& maker, const levelCode& code, difficulty level, std::ostream& messages, makingStep& end)
+        : maker(maker), code(code), level(level), messages(messages), end(end) {}
+
+    void enter(sf::RenderWindow& window) override {
+        openCentredWindow(window, screenWidth, screenHeight, "Orlam", gameWindowStyle);
+    }
+
+    screenNext frame(sf::RenderWindow&, const frameInput& input) override {
+        const makingStep step = makingFrame(readMakingInput(input), maker.finished(), maker.succeeded());
+        end = step;
+        if (step == makingStep::callOff) maker.callOff();
+        if (step == makingStep::ready && !maker.notice().empty()) messages << "orlam: " << maker.notice() << '\n';
+        if (step == makingStep::failed) messages << "orlam: " << maker.failure() << '\n';
+        if (step != makingStep::wait) return screenNext::close();
+        const endlessProgress now = maker.progress();
+        news = !drawnOnce || now.bestPar != shown.bestPar || now.candidates != shown.candidates;
+        shown = now;
+        return screenNext::stay();
+    }
+
+    bool changed() const override { return news; }
+    bool animating() const override { return false; }
+    bool working() const override { return true; }
+
+    void draw(sf::RenderWindow& window) override {
+        drawnOnce = true;
         window.setView(sf::View(sf::FloatRect(0, 0, screenWidth, screenHeight)));
         window.clear(cardLook::panelFill);
-        const std::vector<std::string> lines = makingLines(code, level, progress);
+        const std::vector<std::string> lines = makingLines(code, level, shown);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            sf::Text text(lines[i], font, i == 0 ? 22 : 16);
+            // Without the font the bar alone shows the making.
+            sf::Text text(lines[i], gameFont(), i == 0 ? 22 : 16);
             text.setFillColor(i == 0                  ? cardLook::titleColour
                               : i + 1 == lines.size() ? cardLook::greyColour
                                                       : cardLook::lightColour);
@@ -88,14 +99,31 @@ makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const level
         track.setPosition(24, 118);
         track.setFillColor(cardLook::panelEdge);
         window.draw(track);
-        const float share = makingShare(level, progress);
+        const float share = makingShare(level, shown);
         sf::RectangleShape bar({(screenWidth - 48.f) * share, 10});
         bar.setPosition(24, 118);
         bar.setFillColor(cardLook::goldColour);
         window.draw(bar);
-        displayFrame(window);
-        pacer.pace();
     }
+
+private:
+    endlessMaker& maker;
+    levelCode code;
+    difficulty level;
+    std::ostream& messages;
+    makingStep& end;
+    endlessProgress shown;
+    bool news = true;
+    bool drawnOnce = false;
+};
+
+}  // namespace
+
+makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
+                      std::ostream& messages) {
+    makingStep end = makingStep::wait;
+    runScreens(window, std::make_unique<makingView>(maker, code, level, messages, end));
+    return end;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endless/endlessMaker.h"
+#include "window/windowInput.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -27,9 +28,9 @@ makingStep makingFrame(const makingInput& input, bool finished, bool succeeded);
 std::vector<std::string> makingLines(const levelCode& code, difficulty level, const endlessProgress& progress);
 float makingShare(difficulty level, const endlessProgress& progress);
 
-makingInput readMakingInput(sf::RenderWindow& window);
+makingInput readMakingInput(const frameInput& frame);
 
-// Opens the screen's window and runs its frames until the level is ready, called off or failed (a
+// Opens the screen's window and runs it on the frame loop until the level is ready, called off or failed (a
 // failure is told on `messages`); answers which.
 makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
                       std::ostream& messages);

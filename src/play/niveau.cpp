@@ -31,8 +31,16 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
+    std::vector<sf::Event> none;
+    const frameInput frame = readFrameInput(window, none);
+    step(window, frame);
+    // Escape or a close request drops what the window still holds.
+    if (escaped) flushEvent(window);
+}
+
+void niveau::step(sf::RenderWindow& window, const frameInput& frame) {
     lastFrame = frameOutcome();
-    const playInput input = readPlayInput(window, button, help);
+    const playInput input = readPlayInput(frame, button, help, window);
     if (help.holdsFrame()) {
         // The help card's frame: the level stands still under it. F1 is a key like any other for
         // the solution being played: it stops it.
@@ -81,6 +89,11 @@ bool niveau::isGood() {
 }
 
 void niveau::draw(sf::RenderWindow& window) {
+    drawPicture(window);
+    displayFrame(window);
+}
+
+void niveau::drawPicture(sf::RenderWindow& window) {
     window.clear(sf::Color(0, 0, 0, 255));
     if (!backgroundReady) {
         backgroundReady = true;
@@ -99,21 +112,4 @@ void niveau::draw(sf::RenderWindow& window) {
         if (!session.label().empty()) sheet.title = "Playing level " + session.label();
         helpView.draw(window, sheet);
     }
-    displayFrame(window);
-}
-
-std::string niveau::pictureNow() {
-    pictureKey key;
-    for (const block& b : blocks)
-        if (b.movable)
-            for (const carre& c : b.carres) key << c.x << c.y;
-    key << static_cast<int>(help.shown()) << static_cast<int>(session.strip().visible());
-    if (session.strip().visible())
-        for (const std::string& line : session.stripLines()) key << line;
-    return key.bytes();
-}
-
-void niveau::drawChanged(sf::RenderWindow& window) {
-    if (redraw.shouldDraw(pictureNow(), gameScreen::pictureDisturbed())) draw(window);
-    else keepFrame();
 }

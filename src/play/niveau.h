@@ -13,7 +13,7 @@
 #include "window/helpCard.h"
 #include "window/helpCardView.h"
 #include "window/leftButton.h"
-#include "window/redrawGate.h"
+#include "window/windowInput.h"
 
 #include <SFML/Graphics.hpp>
 #include <iosfwd>
@@ -31,11 +31,16 @@ public:
     void load(std::string path);
     void screenSeetle(sf::RenderWindow& window);
     void step(sf::RenderWindow& window);
+    // step() over what the frame loop read of the window this frame.
+    void step(sf::RenderWindow& window, const frameInput& input);
     bool tryMovement(block& b, int dx, int dy);
     bool isGood();
     void draw(sf::RenderWindow& window);
-    // draw(), unless the window already shows this frame's picture (redrawGate).
-    void drawChanged(sf::RenderWindow& window);
+    // draw() without showing the frame: the frame loop shows it.
+    void drawPicture(sf::RenderWindow& window);
+    // What the help card shows over the board, and whether it waits on a control being let go.
+    bool helpShown() const { return help.shown(); }
+    bool helpWaiting() const { return help.waitingFor().kind != helpCard::control::none; }
 
     void displayPredefinedEffect(sf::RenderWindow& window, int number);
     void displayNoPredefinedEffect(sf::RenderWindow& window, std::string name);
@@ -112,7 +117,4 @@ private:
     // F1's card, and the input it keeps from the level.
     helpCard help;
     helpCardView helpView;
-
-    redrawGate redraw;
-    std::string pictureNow();  // everything draw() would show, as redrawGate compares it
 };

@@ -1,7 +1,6 @@
 #include "play/readPlayInput.h"
 
 #include "window/flushEvent.h"
-#include "window/gameScreen.h"
 #include "window/keyPress.h"
 
 #include <SFML/Window/Event.hpp>
@@ -10,24 +9,31 @@
 
 namespace {
 
-std::optional<playKey> playKeyOf(const sf::Window& window, const sf::Event& event) {
+std::optional<playKey> playKeyOf(bool focused, const sf::Event& event) {
     using key = sf::Keyboard;
     struct binding {
         keyChord chord;
         playKey action;
     };
     static const binding bindings[] = {
-        {{key::BackSpace}, playKey::undo},    {{key::Z, true}, playKey::undo},
-        {{key::Y, true}, playKey::redo},      {{key::Z, true, true}, playKey::redo},
-        {{key::R}, playKey::restart},         {{key::H}, playKey::hint},
-        {{key::Tab}, playKey::infoStrip},     {{key::M}, playKey::sound},
-        {{key::Left}, playKey::cursorLeft},   {{key::Right}, playKey::cursorRight},
-        {{key::Up}, playKey::cursorUp},       {{key::Down}, playKey::cursorDown},
-        {{key::Space}, playKey::takeOrLetGo}, {{key::Enter}, playKey::takeOrLetGo},
+        {{key::BackSpace}, playKey::undo},
+        {{key::Z, true}, playKey::undo},
+        {{key::Y, true}, playKey::redo},
+        {{key::Z, true, true}, playKey::redo},
+        {{key::R}, playKey::restart},
+        {{key::H}, playKey::hint},
+        {{key::Tab}, playKey::infoStrip},
+        {{key::M}, playKey::sound},
+        {{key::Left}, playKey::cursorLeft},
+        {{key::Right}, playKey::cursorRight},
+        {{key::Up}, playKey::cursorUp},
+        {{key::Down}, playKey::cursorDown},
+        {{key::Space}, playKey::takeOrLetGo},
+        {{key::Enter}, playKey::takeOrLetGo},
         {{key::H, false, true}, playKey::solve},
     };
     for (const binding& b : bindings)
-        if (isKeyPress(window, event, b.chord)) return b.action;
+        if (isKeyPress(focused, event, b.chord)) return b.action;
     return std::nullopt;
 }
 
@@ -40,32 +46,34 @@ bool isModifier(sf::Keyboard::Key code) {
 
 }  // namespace
 
-playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
+playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window) {
     playInput input;
-    sf::Event event;
     help.beginFrame();
-    gameScreen::fit(window);
-    while (window.pollEvent(event)) {
-        if (gameScreen::take(window, event)) continue;
-        if (event.type == sf::Event::KeyPressed && window.hasFocus() && !isModifier(event.key.code))
+    for (const sf::Event& event : frame.events) {
+        if (event.type == sf::Event::KeyPressed && frame.focused && !isModifier(event.key.code))
             input.keyPressed = true;
         if (help.take(event)) continue;
         button.see(event);
-        if (std::optional<playKey> key = playKeyOf(window, event)) input.keys.push_back(*key);
+        if (std::optional<playKey> key = playKeyOf(frame.focused, event)) input.keys.push_back(*key);
+        // Escape or a close request drops whatever the frame read after it.
         bool escapeKey = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
         if (escapeKey || event.type == sf::Event::Closed) {
             input.escape = true;
-            flushEvent(window);
             break;
         }
     }
     endHelpFrame(help, window);
     input.buttonDown = button.down();
-    const sf::Vector2i pointer = gameScreen::pointer(window);
-    input.mouseX = pointer.x;
-    input.mouseY = pointer.y;
-    const sf::Vector2u size = gameScreen::logicalSize(window);
-    input.windowWidth = static_cast<int>(size.x);
-    input.windowHeight = static_cast<int>(size.y);
+    input.mouseX = frame.pointer.x;
+    input.mouseY = frame.pointer.y;
+    input.windowWidth = static_cast<int>(frame.size.x);
+    input.windowHeight = static_cast<int>(frame.size.y);
+    return input;
+}
+
+playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
+    std::vector<sf::Event> none;
+    const playInput input = readPlayInput(readFrameInput(window, none), button, help, window);
+    if (input.escape) flushEvent(window);
     return input;
 }

@@ -4,10 +4,14 @@
 
 #include "window/helpCard.h"
 #include "window/leftButton.h"
+#include "window/windowInput.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-// The only place where a frame of play looks at the window. Escape or a close request drops
-// the rest of the event queue. The button remembers the level's presses from frame to frame.
-// The help card sees every event first and keeps its own (helpCard).
+// A frame of play's input from what the frame read of its window. Escape or a close request drops
+// the events after it. The button remembers the level's presses from frame to frame. The help
+// card sees every event first and keeps its own (helpCard), and is asked whether the control it
+// waits on is still down.
+playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window);
+// The same, reading the window itself, whose queue Escape or a close request empties.
 playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help);

@@ -1,22 +1,13 @@
 #include "play/resultCardScreen.h"
 
 #include "play/resultCardView.h"
-#include "window/frameClock.h"
-#include "window/gameScreen.h"
-#include "window/redrawGate.h"
-#include "window/framePacer.h"
-
-#include <SFML/Window/Event.hpp>
+#include "window/screenLoop.h"
 
 namespace {
 
-// The only place where the card looks at the window.
-resultInput readResultInput(sf::RenderWindow& window) {
+resultInput resultInputOf(const frameInput& frame) {
     resultInput input;
-    sf::Event event;
-    gameScreen::fit(window);
-    while (window.pollEvent(event)) {
-        if (gameScreen::take(window, event)) continue;
+    for (const sf::Event& event : frame.events) {
         if (event.type == sf::Event::KeyPressed) input.events.push_back({resultEvent::key, event.key.code});
         else if (event.type == sf::Event::MouseButtonPressed) input.events.push_back({resultEvent::click});
         else if (event.type == sf::Event::Closed) input.events.push_back({resultEvent::close});
@@ -24,24 +15,30 @@ resultInput readResultInput(sf::RenderWindow& window) {
     return input;
 }
 
+// The card stands still: it is drawn when it comes, and again only when the window lost it.
+class resultCardScreen : public screen {
+public:
+    resultCardScreen(const resultFacts& facts, resultChoice& choice) : sheet(resultSheetOf(facts)), choice(choice) {}
+
+    void enter(sf::RenderWindow& window) override { view.keepBoard(window); }
+    screenNext frame(sf::RenderWindow&, const frameInput& input) override {
+        choice = resultChoiceOf(resultInputOf(input));
+        return choice == resultChoice::waiting ? screenNext::stay() : screenNext::close();
+    }
+    bool changed() const override { return false; }
+    void draw(sf::RenderWindow& window) override { view.draw(window, sheet); }
+    bool animating() const override { return false; }
+
+private:
+    resultSheet sheet;
+    resultChoice& choice;
+    resultCardView view;
+};
+
 }  // namespace
 
 resultChoice showResultCard(sf::RenderWindow& window, const resultFacts& facts) {
-    const resultSheet sheet = resultSheetOf(facts);
-    resultCardView view;
-    view.keepBoard(window);
-    framePacer pacer;
-    redrawGate gate;
-    for (;;) {
-        const resultChoice choice = resultChoiceOf(readResultInput(window));
-        if (choice != resultChoice::waiting) return choice;
-        // The card stands still: it is drawn again only when the window needs it.
-        if (gate.shouldDraw({}, gameScreen::pictureDisturbed())) {
-            view.draw(window, sheet);
-            displayFrame(window);
-        } else {
-            keepFrame();
-        }
-        pacer.pace();
-    }
+    resultChoice choice = resultChoice::waiting;
+    runScreens(window, std::make_unique<resultCardScreen>(facts, choice));
+    return choice;
 }

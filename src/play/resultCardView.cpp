@@ -1,5 +1,7 @@
 #include "play/resultCardView.h"
 
+#include "window/gameFont.h"
+
 #include "window/cardPanel.h"
 #include "window/starShape.h"
 
@@ -72,10 +74,7 @@ void resultCardView::keepBoard(sf::RenderWindow& window) {
 }
 
 void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
-    if (!fontTried) {
-        fontTried = true;
-        font.loadFromFile("font/Justus-Bold.ttf");
-    }
+    const sf::Font& font = gameFont();
     // Laid over the board in its logical pixels, so that it scales with it.
     const sf::Vector2f screen = window.getView().getSize();
     const float w = screen.x, h = screen.y;

@@ -20,6 +20,4 @@ public:
 private:
     sf::Texture board;
     sf::IntRect boardArea;  // the board's picture within the window it was taken from
-    sf::Font font;
-    bool fontTried = false;
 };

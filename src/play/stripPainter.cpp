@@ -1,5 +1,7 @@
 #include "play/stripPainter.h"
 
+#include "window/gameFont.h"
+
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -14,10 +16,7 @@ const float padding = 6.f;
 }  // namespace
 
 void stripPainter::draw(sf::RenderTarget& target, const std::vector<std::string>& lines) {
-    if (!fontTried) {
-        fontTried = true;
-        font.loadFromFile("font/Justus-Bold.ttf");  // not tested: a missing font shows the band alone
-    }
+    const sf::Font& font = gameFont();  // not tested: a missing font shows the band alone
     // The board's own size: the view, not the window, which the player may have stretched.
     const sf::Vector2f board = target.getView().getSize();
     const float room = std::max(1.f, board.x - 2 * padding);

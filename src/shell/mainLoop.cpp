@@ -9,6 +9,7 @@
 #include "endless/makingScreen.h"
 #include "play/levelHints.h"
 #include "play/niveau.h"
+#include "play/levelScreen.h"
 #include "play/resultCardScreen.h"
 #include "shell/nextLevel.h"
 #include "shell/progressKeeper.h"
@@ -16,7 +17,7 @@
 #include "window/centredWindow.h"
 #include "window/frameClock.h"
 #include "window/gameScreen.h"
-#include "window/framePacer.h"
+#include "window/screenLoop.h"
 
 #include <SFML/Graphics.hpp>
 #include <filesystem>
@@ -146,40 +147,13 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     if (const std::optional<std::string> code = codeOfKeptFolder(path)) level.session.label(*code);
     level.session.showStrip(player.settings.infoStrip);
     player.sounds.setOn(player.settings.soundOn());
-    framePacer pacer;
-    bool playing = true;
+    runScreens(window, std::make_unique<levelScreen>(level, player.settings, player.sounds));
     // A player who shows the strip follows the counts, so a win shows them on a card first.
-    bool resultCard = false;
-    while (playing) {
-        level.step(window);
-        if (level.lastFrame.soundSwitched) player.sounds.setOn(!player.sounds.isOn());
-        player.sounds.play(level.lastFrame.cues);
-        if (level.session.stripShown() != player.settings.infoStrip) {
-            player.settings.infoStrip = level.session.stripShown();
-            player.settings.write(std::cerr);
-        }
-        if (player.sounds.isOn() != player.settings.soundOn()) {
-            player.settings.sound = player.sounds.isOn();
-            player.settings.write(std::cerr);
-        }
-        // The last frame is drawn whatever it shows: the effect or the card that follows takes
-        // the window's picture as it stands.
-        if (level.escaped || level.won) level.draw(window);
-        else level.drawChanged(window);
-        pacer.pace();
-        if (level.escaped) {
-            level.displayEscapeEffect(window);
-            playing = false;
-        }
-        if (level.won) {
-            playing = false;
-            if (level.session.stripShown()) {
-                resultCard = true;
-            } else {
-                level.displayWinEffect(window);
-                recordWin();
-            }
-        }
+    const bool resultCard = level.won && level.session.stripShown();
+    if (level.escaped) level.displayEscapeEffect(window);
+    if (level.won && !resultCard) {
+        level.displayWinEffect(window);
+        recordWin();
     }
     // The card says what the player's files say, so the win is recorded before it shows.
     if (resultCard) recordWin();

@@ -1,5 +1,7 @@
 #include "window/helpCardView.h"
 
+#include "window/gameFont.h"
+
 #include "window/cardPanel.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
@@ -229,10 +231,7 @@ void drawPicture(sf::RenderTarget& target, const sf::RenderStates& states, helpP
 }  // namespace
 
 void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
-    if (!fontTried) {
-        fontTried = true;
-        font.loadFromFile("font/Justus-Bold.ttf");
-    }
+    const sf::Font& font = gameFont();
     // Laid over the screen's own picture, in its logical pixels, so that it scales with it.
     const sf::Vector2f screen = window.getView().getSize();
     const float w = screen.x, h = screen.y;

@@ -36,15 +36,13 @@ struct helpSheet {
 // columns (what to do, what it does), the rules with their drawings, and how to close the card,
 // in the game's font. Laid out in
 // window pixels, so the text stays sharp in a resized window, at the largest size that fits
-// (down to a floor, below which it is scaled down whole). The font is read at the first card,
-// so a screen whose card is never opened reads nothing.
+// (down to a floor, below which it is scaled down whole). The font is the game's one font
+// (gameFont).
 class helpCardView {
 public:
     void draw(sf::RenderWindow& window, const helpSheet& sheet);
 
 private:
-    sf::Font font;
-    bool fontTried = false;
 };
 
 // The text at the foot of every card.

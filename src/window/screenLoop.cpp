@@ -35,7 +35,8 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
         screen& top = *stack.back();
         const frameInput input = readFrameInput(window, waiting);
         screenNext next = top.frame(window, input);
-        if (next.what == screenNext::kind::stay) {
+        const bool staying = next.what == screenNext::kind::stay;
+        if (staying) {
             const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();
             if (top.changed() || disturbed) {
                 top.draw(window);
@@ -43,12 +44,15 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
             } else {
                 keepFrame();
             }
-            pacer.pace();
+        }
+        pacer.pace();
+        if (staying) {
             if (!input.events.empty() || top.animating()) continue;
             // Nothing moves. Drawing may have let the window queue events: those are the next
             // frame's; without any, sleep until the window has news.
             if (collectEvents(window, waiting)) continue;
             wait.sleep(top.working() ? workingLook : -1.f);
+            restFrames();
             continue;
         }
         std::unique_ptr<screen> opened = std::move(next.next);
