@@ -87,7 +87,7 @@ blockDescription readBlock(const xml::item& element, int sizex, int sizey, long 
 
 levelDescription readLevelDescription(const std::string& levelDir) {
     xml::item document;
-    document.load(levelDir + "/level.xml");
+    document.loadOutside(levelDir + "/level.xml", maxLevelFileBytes);
 
     levelDescription level;
     long long squarePixels = 0;

@@ -55,15 +55,19 @@ void drawTargets(canvas& picture, const levelScene& scene, const artMetrics& m) 
         if (!piece.movable || piece.targets.empty()) continue;
         int nesting = 0;
         for (const auto& cell : piece.targets) nesting = std::max(nesting, marksOnCell[cell]);
+        const float inset = m.cell * 0.13f + nesting * std::max(2.f, m.cell * 0.1f);
+        // An outline nested past the middle of its cells would shrink to a dot that shows nothing
+        // more; leaving it out also keeps a level where thousands of blocks want one cell from
+        // drawing thousands of marks there.
+        if (nesting > 0 && inset >= 0.5f * static_cast<float>(std::min(piece.width, piece.height))) continue;
         for (const auto& cell : piece.targets) ++marksOnCell[cell];
 
-        const float inset = m.cell * 0.13f + nesting * std::max(2.f, m.cell * 0.1f);
         const roundedPiece mark(piece.targets, piece.width, piece.height, inset, m.cell * 0.14f);
         if (mark.empty()) continue;
         const rgba colour = lighter(piece.colour, 0.12f);
         const float stroke = std::max(1.f, m.cell * 0.055f);
         const float glowWidth = std::max(1.5f, m.cell * 0.1f);
-        forPixels(picture, mark.left, mark.top, mark.right, mark.bottom, [&](int x, int y) {
+        forPixelsNear(picture, mark, mark.left, mark.top, mark.right, mark.bottom, 0.f, [&](int x, int y) {
             const float d = mark.distance(x + 0.5f, y + 0.5f);
             const float ring = std::fabs(d + stroke * 0.5f);
             if (d < 0.f) picture.blend(x, y, colour, 0.10f + 0.08f * smoothStep(-m.cell * 0.3f, 0.f, d));
@@ -123,11 +127,12 @@ void drawStone(canvas& picture, const wallMass& mass, const artMetrics& m) {
     const float spread = std::max(2.f, m.cell * 0.16f);
     const float dx = std::max(1.f, m.cell * 0.05f), dy = std::max(1.f, m.cell * 0.1f);
     const long long reach = static_cast<long long>(std::ceil(spread + dy)) + 1;
-    forPixels(picture, wall.left - reach, wall.top - reach, wall.right + reach, wall.bottom + reach, [&](int x, int y) {
-        const float d = wall.distance(x + 0.5f - dx, y + 0.5f - dy);
-        picture.blend(x, y, hexColour(0x03040f), 0.6f * (1.f - smoothStep(-spread * 0.5f, spread, d)));
-    });
-    forPixels(picture, wall.left, wall.top, wall.right, wall.bottom, [&](int x, int y) {
+    forPixelsNear(picture, wall, wall.left - reach, wall.top - reach, wall.right + reach, wall.bottom + reach,
+                  std::max(dx, dy), [&](int x, int y) {
+                      const float d = wall.distance(x + 0.5f - dx, y + 0.5f - dy);
+                      picture.blend(x, y, hexColour(0x03040f), 0.6f * (1.f - smoothStep(-spread * 0.5f, spread, d)));
+                  });
+    forPixelsNear(picture, wall, wall.left, wall.top, wall.right, wall.bottom, 0.f, [&](int x, int y) {
         const roundedPiece::probe p = wall.measure(x + 0.5f, y + 0.5f);
         const float cover = coverage(p.distance);
         if (cover > 0.f) picture.blend(x, y, stoneAt(x, y, p, mass, m), cover);
@@ -139,7 +144,7 @@ void drawStone(canvas& picture, const wallMass& mass, const artMetrics& m) {
 void drawGate(canvas& picture, const wallMass& mass, int group, const artMetrics& m) {
     const roundedPiece gate(mass.cells, mass.width, mass.height, m.wallGap + 1.f, m.wallRound);
     const float frame = std::max(1.5f, m.cell * 0.09f);
-    forPixels(picture, gate.left, gate.top, gate.right, gate.bottom, [&](int x, int y) {
+    forPixelsNear(picture, gate, gate.left, gate.top, gate.right, gate.bottom, 0.f, [&](int x, int y) {
         const float px = x + 0.5f, py = y + 0.5f;
         const roundedPiece::probe p = gate.measure(px, py);
         const float cover = coverage(p.distance);

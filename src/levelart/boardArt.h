@@ -2,6 +2,9 @@
 
 #include "artkit/canvas.h"
 #include "levelart/levelScene.h"
+#include "levelart/roundedPiece.h"
+
+#include <algorithm>
 
 // The background picture: the floor with its grid, the target marks in the colours of their
 // blocks, and the fixed blocks as stone walls (the game never draws fixed blocks itself).
@@ -29,4 +32,18 @@ void forPixels(const canvas& picture, long long left, long long top, long long r
     const long long y1 = bottom > picture.height() ? picture.height() : bottom;
     for (long long y = y0; y < y1; ++y)
         for (long long x = x0; x < x1; ++x) visit(static_cast<int>(x), static_cast<int>(y));
+}
+
+// forPixels over the pixels of the box that measure() can find near the piece, its probe moved by
+// up to slack pixels: every other pixel of the box lies a cell or more away, where the passes
+// that use this leave the picture as it is.
+template <typename visitor>
+void forPixelsNear(const canvas& picture, const roundedPiece& piece, long long left, long long top, long long right,
+                   long long bottom, float slack, visitor visit) {
+    left = std::max(left, 0LL), top = std::max(top, 0LL);
+    right = std::min(right, static_cast<long long>(picture.width()));
+    bottom = std::min(bottom, static_cast<long long>(picture.height()));
+    if (left >= right || top >= bottom) return;
+    for (const roundedPiece::pixelBox& b : piece.nearBoxes(left, top, right, bottom, slack))
+        forPixels(picture, b.left, b.top, b.right, b.bottom, visit);
 }

@@ -53,7 +53,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
     const bool marked = piece.direction == horizontalOnly || piece.direction == verticalOnly;
     const auto [markX, markY] = markCentre(piece, piece.width, piece.height);
 
-    forPixels(picture, body.left, body.top, body.right, body.bottom, [&](int x, int y) {
+    forPixelsNear(picture, body, body.left, body.top, body.right, body.bottom, 0.f, [&](int x, int y) {
         const float px = x + 0.5f, py = y + 0.5f;
         const roundedPiece::probe p = body.measure(px, py);
         const float cover = coverage(p.distance);

@@ -3,6 +3,7 @@
 #include "levelart/boardArt.h"
 #include "levelart/framedPicture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -16,8 +17,13 @@ canvas composeShown(const levelScene& scene, const canvas& background, const can
     for (const pieceInfo& piece : scene.pieces) {
         if (!piece.movable) continue;
         for (const auto& [left, top] : piece.cells) {
-            for (int y = top; y < top + piece.height; ++y) {
-                for (int x = left; x < left + piece.width; ++x) {
+            // Only the part on the board: a square may stand far outside it.
+            const int y1 =
+                static_cast<int>(std::min<long long>(static_cast<long long>(top) + piece.height, shown.height()));
+            const int x1 =
+                static_cast<int>(std::min<long long>(static_cast<long long>(left) + piece.width, shown.width()));
+            for (int y = std::max(top, 0); y < y1; ++y) {
+                for (int x = std::max(left, 0); x < x1; ++x) {
                     // Without a foreground picture the squares stay white.
                     if (scene.foregroundName.empty()) shown.blend(x, y, hexColour(0xffffff));
                     else shown.blend(x, y, foreground.at(x, y));
@@ -31,6 +37,7 @@ canvas composeShown(const levelScene& scene, const canvas& background, const can
 }  // namespace
 
 levelPictures drawLevel(const levelScene& scene) {
+    checkDrawable(scene);
     canvas background = drawBackground(scene);
     canvas foreground = drawForeground(scene);
     canvas shown = composeShown(scene, background, foreground);
@@ -45,13 +52,14 @@ void savePicture(const canvas& picture, const std::string& file) {
         throw std::string("cannot write the picture \"" + file + "\"");
 }
 
-void writeLevelArt(const std::string& levelDir) {
-    const levelScene scene = loadScene(levelDir);
+void writeLevelArt(const std::string& levelDir) { writeLevelArt(levelDir, loadScene(levelDir)); }
+
+void writeLevelArt(const std::string& levelDir, const levelScene& scene) {
     // A picture named like the level file would destroy the level.
     const std::filesystem::path levelFile = (std::filesystem::path(levelDir) / "level.xml").lexically_normal();
     for (const std::string& name : {scene.backgroundName, scene.foregroundName, std::string("snapshot.png")})
         if (!name.empty() && (std::filesystem::path(levelDir) / name).lexically_normal() == levelFile)
-            throw std::string("the level names its own level.xml as a picture");
+            throw levelDir + "/level.xml: the level names its own file as a picture";
     const levelPictures pictures = drawLevel(scene);
     if (!scene.backgroundName.empty() && scene.backgroundName == scene.foregroundName) {
         // One picture serves as both: the squares cut the blocks from it, over the floor.

@@ -4,6 +4,7 @@
 #include "level/levelDescription.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -30,6 +31,14 @@ void findGroups(const levelDescription& level, levelScene& scene) {
 
 }  // namespace
 
+void checkDrawable(const levelScene& scene) {
+    const long long pixels = static_cast<long long>(scene.boardWidth()) * scene.boardHeight();
+    if (pixels > maxDrawnBoardPixels)
+        throw "error: the board is too large to draw (" + std::to_string(scene.boardWidth()) + " by " +
+            std::to_string(scene.boardHeight()) +
+            " pixels; levelart draws boards of at most 1920 by 1080 pixels in area)";
+}
+
 levelScene loadScene(const std::string& levelDir) {
     const levelDescription level = readLevelDescription(levelDir);
     levelScene scene;
@@ -39,6 +48,8 @@ levelScene loadScene(const std::string& levelDir) {
     scene.cellHeight = level.sizey;
     scene.columns = level.casex;
     scene.rows = level.casey;
+    // Before the blocks: a board too large to draw is refused however many they are.
+    checkDrawable(scene);
     for (const blockDescription& b : level.blocks) {
         pieceInfo piece;
         piece.movable = b.movable;

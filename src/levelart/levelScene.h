@@ -33,5 +33,14 @@ struct levelScene {
     int boardHeight() const { return rows * cellHeight; }
 };
 
-// Reads levelDir/level.xml; a reading failure is thrown as the loader's message.
+// The largest board drawn, in pixels: the area of a full-HD screen, 1920 by 1080. Drawing and
+// writing the pictures takes up to a second a million pixels, while the game takes boards of up
+// to 8192 by 8192 pixels, in a window no screen shows whole.
+constexpr long long maxDrawnBoardPixels = 1920LL * 1080;
+
+// Throws a message for a board larger than maxDrawnBoardPixels.
+void checkDrawable(const levelScene& scene);
+
+// Reads levelDir/level.xml; a reading failure is thrown as the loader's message, and a board too
+// large to draw as checkDrawable's.
 levelScene loadScene(const std::string& levelDir);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +26,16 @@ public:
     // Pixel box of the cells, right and bottom exclusive.
     int left = 0, top = 0, right = 0, bottom = 0;
 
+    // Boxes of pixels, none overlapping another, that hold every pixel of the given box whose
+    // centre, moved by up to slack pixels on each axis, measure() finds near the piece. The other
+    // pixels of the box measure as far from it, so drawing passes them by: a piece of a few
+    // squares far apart costs its squares, not the box around them.
+    struct pixelBox {
+        long long left, top, right, bottom;
+    };
+    std::vector<pixelBox> nearBoxes(long long boxLeft, long long boxTop, long long boxRight, long long boxBottom,
+                                    float slack) const;
+
 private:
     struct box {
         float x0, y0, x1, y1;
@@ -36,7 +45,27 @@ private:
     struct fillet {
         float qx, qy, sx, sy;
     };
+    // The parts of one bucket, a cell-sized square of the plane: rects[rectBegin, rectEnd) and
+    // fillets[filletBegin, filletEnd), in the order they were made.
+    struct bucket {
+        int i, j;
+        int rectBegin, rectEnd, filletBegin, filletEnd;
+    };
+    // The parts measure() weighs for a point of bucket (bx, by): those of the buckets two around it
+    // and the fillets of those one around it, as runs of the lists.
+    struct neighbourhood {
+        bool filled = false;
+        int own = -1;  // the bucket of the point itself, in buckets, or -1
+        int bx = 0, by = 0;
+        int rectRuns = 0, filletRuns = 0;
+        std::pair<int, int> rects[25];
+        std::pair<int, int> fillets[9];
+    };
     std::pair<int, int> bucketOf(float x, float y) const;
+    const neighbourhood& around(int bx, int by) const;
+    const bucket* find(int i, int j) const;
+    void sortIntoBuckets(std::vector<std::pair<std::pair<int, int>, box>>& madeRects,
+                         std::vector<std::pair<std::pair<int, int>, fillet>>& madeFillets);
 
     int w;
     int h;
@@ -44,6 +73,12 @@ private:
     float bend;
     std::vector<box> rects;  // the piece shrunk by gap + radius; the outline lies radius away
     std::vector<fillet> fillets;
-    std::map<std::pair<int, int>, std::vector<int>> buckets;        // rects by cell
-    std::map<std::pair<int, int>, std::vector<int>> filletBuckets;  // fillets by cell
+    std::vector<bucket> buckets;  // by row j, then column i
+    // Every pixel asks for the 25 buckets around it: a table over the buckets' span answers at
+    // once, when the piece fills its span well enough for one; else a search of the sorted list.
+    int tableLeft = 0, tableTop = 0, tableWidth = 0, tableHeight = 0;
+    std::vector<int> table;  // index in buckets, or -1
+    // The last neighbourhood looked up: the pixels of a bucket share it. A piece is drawn by one
+    // thread, so measure() may keep it.
+    mutable neighbourhood near_;
 };

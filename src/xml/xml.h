@@ -54,6 +54,11 @@ public:
     // Replaces the whole item with the document root ("_") read from the file.
     // On failure the message is thrown and the item keeps its former content.
     void load(const std::string& fileName);
+    // The same for a file that comes from outside, such as a level: only a regular file (or a
+    // link to one) of at most maxBytes is read, so a pipe or a device never holds the reader up.
+    // Any other file is refused with "error: FILE is not a regular file" or "error: FILE is larger
+    // than SIZE"; every other failure throws what load() throws.
+    void loadOutside(const std::string& fileName, std::size_t maxBytes);
     // Writes the item; an item named "_" is a document root and only its sub-items are written.
     void save(const std::string& fileName) const;
 

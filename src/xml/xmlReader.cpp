@@ -1,5 +1,7 @@
 #include "xml/xml.h"
 
+#include "files/outsideFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -87,8 +89,7 @@ private:
 // gets the same message.
 class reader {
 public:
-    explicit reader(const fileText& text)
-        : start(text.begin()), at(text.begin()), end(text.end()), nodes(nodePool::create()) {}
+    reader(const char* begin, const char* end) : start(begin), at(begin), end(end), nodes(nodePool::create()) {}
 
     item readDocument() {
         item root(nodes);
@@ -258,7 +259,21 @@ void item::load(const std::string& fileName) {
     const fileText text(file);
     // Opening a directory succeeds; reading it does not.
     if (file.bad()) throw "error with the filename:" + fileName;
-    *this = reader(text).readDocument();
+    *this = reader(text.begin(), text.end()).readDocument();
+}
+
+void item::loadOutside(const std::string& fileName, std::size_t maxBytes) {
+    const outsideFile file = readOutsideFile(fileName, maxBytes);
+    if (!file.read()) {
+        // What load() refuses too (no file, a folder, no right to read it) keeps its message; only
+        // what it would wait on or swallow whole gets words of its own.
+        const bool notRegular = file.problem == "is not a regular file";
+        const bool tooLarge = file.problem.rfind("is larger than", 0) == 0;
+        if (!notRegular && !tooLarge) throw "error with the filename:" + fileName;
+        throw "error: " + fileName + " " + file.problem;
+    }
+    const char* const text = file.content.data();
+    *this = reader(text, text + file.content.size()).readDocument();
 }
 
 }  // namespace xml

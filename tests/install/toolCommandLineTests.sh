@@ -2,7 +2,8 @@
 # The level maker's tools answer their command line alike: --help on standard output, with status
 # 0, lists every option the tool reads and no other; wrong usage, a bad number included, prints
 # nothing on standard output, names the problem and gives the usage line on standard error, and
-# ends with status 2.
+# ends with status 2. Every tool takes any path, one that begins with a dash too, names the level
+# file its loader cannot read, and refuses a level file that is a pipe at once.
 # Usage: toolCommandLineTests.sh TOOL...   (the built programs, named by their file names)
 source "$(dirname "$0")/testKit.sh"
 declare -A path
@@ -61,4 +62,84 @@ for entry in "${wrong[@]}"; do
     grep -qF -- "$says" err.txt || fail "$tool $arguments: $(cat err.txt), not \"$says\""
 done
 [ ! -e made ] || fail "a refused run wrote a level"
-echo "${#listed[@]} tools listed their options and refused ${#wrong[@]} wrong command lines"
+
+# A small level that every tool reads, solves and draws: a domino pushed two cells right.
+write_level() {
+    mkdir -p -- "$1"
+    printf '%s\n' '<plateau sizex="32" sizey="32" casex="6" casey="3"/>' \
+        '<block type="fixed"><carre x="0" y="0"/><carre x="1" y="0"/><carre x="2" y="0"/><carre x="3" y="0"/>' \
+        '<carre x="4" y="0"/><carre x="5" y="0"/><carre x="0" y="1"/><carre x="5" y="1"/><carre x="0" y="2"/>' \
+        '<carre x="1" y="2"/><carre x="2" y="2"/><carre x="3" y="2"/><carre x="4" y="2"/><carre x="5" y="2"/></block>' \
+        '<block><carre x="1" y="1"><possibleEndPosition x="3" y="1"/></carre></block>' >"$1/level.xml"
+}
+
+# Paths that begin with a dash, as they are or after "--", and option values that do; CLI11 once
+# took every one of them for an option. tool; arguments; a file the run leaves
+write_level -level
+write_level --level
+dashed=(
+    "xmltree;-level/level.xml;"
+    "xmltree;-- --level/level.xml;"
+    "solver;-level;"
+    "solver;--max-states 100 -- --level;"
+    "levelcheck;-level --par;"
+    "levelcheck;--par -- --level -level;"
+    "levelart;-level;-level/snapshot.png"
+    "levelart;-- --level;--level/snapshot.png"
+    "generate;--from -level --out -made --seconds 1 --threads 1 --candidates 1 --quiet;-made/level.xml"
+)
+for entry in "${dashed[@]}"; do
+    IFS=";" read -r tool arguments leaves <<<"$entry"
+    eval "set -- $arguments"
+    "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+    [ "$got" = 0 ] || fail "$tool $arguments: status $got: $(cat err.txt)"
+    [ ! -s err.txt ] || fail "$tool $arguments complained: $(cat err.txt)"
+    [ -z "$leaves" ] || [ -e "$leaves" ] || fail "$tool $arguments left no $leaves"
+done
+
+# A level file that does not read, and one that reads but makes no board: the message names the
+# file, as the checker's findings do. tool; arguments (LEVEL stands for the level folder)
+mkdir -p unread refused
+printf '<plateau sizex="32"' >unread/level.xml
+printf '<plateau sizex="32" sizey="32" casex="1000" casey="3"/>' >refused/level.xml
+loaders=(
+    "xmltree;LEVEL/level.xml"
+    "solver;LEVEL"
+    "levelart;LEVEL"
+    "levelcheck;LEVEL"
+    "generate;--from LEVEL --out made"
+)
+for level in unread refused; do
+    for entry in "${loaders[@]}"; do
+        IFS=";" read -r tool arguments <<<"$entry"
+        [ "$tool/$level" != xmltree/refused ] || continue  # it reads: only the loader refuses it
+        eval "set -- ${arguments//LEVEL/$level}"
+        "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+        [ "$got" = 1 ] || fail "$tool $* on $level: status $got, not 1: $(cat err.txt)"
+        grep -qE "^($tool: )?$level/level.xml:" out.txt err.txt || fail "$tool $* names no file: $(cat out.txt err.txt)"
+    done
+done
+
+# A level file that is a pipe with no writer: read as a plain file it would be waited on for ever.
+# Each tool refuses it at once and says why; "timeout" turns a wait into a failure.
+mkdir -p piped
+mkfifo piped/level.xml piped.txt
+piped=(
+    "xmltree;piped/level.xml"
+    "solver;piped"
+    "levelart;piped"
+    "levelcheck;piped"
+    "generate;--from piped --out made"
+    "generate;piped.txt --out made"
+)
+for entry in "${piped[@]}"; do
+    IFS=";" read -r tool arguments <<<"$entry"
+    eval "set -- $arguments"
+    timeout 60 "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+    [ "$got" != 124 ] || fail "$tool $arguments waited on the pipe"
+    [ "$got" = 1 ] || fail "$tool $arguments: status $got, not 1: $(cat err.txt)"
+    grep -q "piped[^ ]* is not a regular file" out.txt err.txt || fail "$tool $arguments: $(cat out.txt err.txt)"
+done
+[ ! -e made ] || fail "a refused run wrote a level"
+echo "${#listed[@]} tools listed their options and refused ${#wrong[@]} wrong command lines; ${#dashed[@]} runs" \
+    "took paths with a dash, ${#loaders[@]} loaders named the file, ${#piped[@]} runs refused a pipe"

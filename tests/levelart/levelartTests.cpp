@@ -123,7 +123,9 @@ TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
     const scratchFolder scratch(scratchFolder::aside);
     const std::string broken = copyLevel("broken", scratch.path(), "broken");
     const std::string missing = scratch.path() + "/missing";
-    for (const std::string& level : {broken, missing}) {
+    // The file is named before the reader's message, unless the message names it already.
+    const std::pair<std::string, std::string> levelsAndPrefixes[] = {{broken, broken + "/level.xml: "}, {missing, ""}};
+    for (const auto& [level, prefix] : levelsAndPrefixes) {
         std::string message;
         try {
             xml::item document;
@@ -134,7 +136,7 @@ TEST(levelart, aLevelThatCannotBeReadGivesTheReadersMessageAndFails) {
         ASSERT_FALSE(message.empty()) << level;
         const programRun run = runLevelart(shellQuoted(level));
         EXPECT_NE(run.status, 0) << level;
-        EXPECT_EQ(run.err, message + "\n");
+        EXPECT_EQ(run.err, prefix + message + "\n");
         EXPECT_FALSE(std::filesystem::exists(level + "/snapshot.png"));
     }
 }
@@ -148,6 +150,61 @@ TEST(levelart, neverWritesAPictureOverTheLevelFile) {
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err, "");
     EXPECT_EQ(readFile(levelFile), text);
+}
+
+// Two squares of one block at opposite corners of a board of 100 by 100 cells: each is drawn, and
+// the board between them, far from both, is left empty.
+TEST(levelart, drawsEverySquareOfABlockWhoseSquaresStandFarApart) {
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string level = writeLevel(scratch.path() + "/apart",
+                                         "<plateau sizex=\"8\" sizey=\"8\" casex=\"100\" casey=\"100\"/>\n"
+                                         "<foreground src=\"front.png\"/>\n"
+                                         "<block><carre x=\"0\" y=\"0\"/><carre x=\"99\" y=\"99\"/></block>\n");
+    const programRun run = runLevelart(shellQuoted(level));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const sf::Image foreground = picture(level + "/front.png");
+    EXPECT_EQ(foreground.getPixel(4, 4).a, 255);
+    EXPECT_EQ(foreground.getPixel(99 * 8 + 4, 99 * 8 + 4).a, 255);
+    EXPECT_EQ(foreground.getPixel(400, 400).a, 0);
+}
+
+// Once a pass over every block before it for each block: 100 000 blocks took minutes.
+TEST(levelartLarge, drawsAHundredThousandBlocks) {
+    const scratchFolder scratch(scratchFolder::aside);
+    const int side = 320, cell = 2;
+    std::string xml =
+        "<plateau sizex=\"2\" sizey=\"2\" casex=\"320\" casey=\"320\"/>\n"
+        "<background src=\"back.png\"/>\n<foreground src=\"front.png\"/>\n";
+    // Walls and blocks in turn, each block with a target on the next cell.
+    for (int i = 0; i < 100000; ++i) {
+        const std::string x = std::to_string(i % side), y = std::to_string(i / side);
+        if (i % 2 == 0) xml += "<block type=\"fixed\"><carre x=\"" + x + "\" y=\"" + y + "\"/></block>\n";
+        else
+            xml += "<block><carre x=\"" + x + "\" y=\"" + y + "\"><possibleEndPosition x=\"" +
+                   std::to_string((i + 1) % side) + "\" y=\"" + y + "\"/></carre></block>\n";
+    }
+    const std::string level = writeLevel(scratch.path() + "/many", xml);
+    const programRun run = runLevelart(shellQuoted(level));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* name : {"/back.png", "/front.png"})
+        EXPECT_EQ(picture(level + name).getSize(), sf::Vector2u(side * cell, side * cell)) << name;
+    EXPECT_EQ(picture(level + "/snapshot.png").getSize(), sf::Vector2u(320, 240));
+}
+
+// A board the game takes but no screen shows whole is refused before any drawing, by the level
+// file's name.
+TEST(levelartLarge, refusesABoardTooLargeToDraw) {
+    const scratchFolder scratch(scratchFolder::aside);
+    const std::string level = writeLevel(scratch.path() + "/huge",
+                                         "<plateau sizex=\"1\" sizey=\"1\" casex=\"8192\" casey=\"8192\"/>\n"
+                                         "<background src=\"back.png\"/>\n<block><carre x=\"1\" y=\"1\"/></block>\n");
+    const programRun run = runLevelart(shellQuoted(level));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(level + "/level.xml: error: the board is too large to draw (8192 by 8192 pixels", 0), 0u)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(level + "/back.png"));
+    EXPECT_FALSE(std::filesystem::exists(level + "/snapshot.png"));
 }
 
 TEST(levelart, refusesWrongUsage) {

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -79,6 +80,19 @@ TEST(levelcheckCommand, errorsPrintPathLineColumnAndFail) {
     programRun r = levelcheck(shellQuoted(level));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, level + "/level.xml:14:2: error: we lack a text\n");
+}
+
+// A folder whose name holds a line break: each finding, the error and the missing snapshot, stays
+// one line, its path quoted.
+TEST(levelcheckCommand, aPathWithALineBreakKeepsEachFindingOnOneLine) {
+    scratchFolder scratch(scratchFolder::aside);
+    const std::string level = addLevel(scratch.file("two\nlines"), cleanLevel + "</block>\n");
+    std::remove((level + "/snapshot.png").c_str());
+    programRun r = levelcheck(shellQuoted(level));
+    EXPECT_EQ(r.status, 1);
+    const std::string shown = "\"" + scratch.path() + "/two\\nlines";
+    EXPECT_EQ(r.out, shown + "/level.xml\":14:2: error: we lack a text\n" + shown +
+                         "/snapshot.png\": warning: missing: the browser shows no preview of the level\n");
 }
 
 TEST(levelcheckCommand, warningsAloneDoNotFail) {

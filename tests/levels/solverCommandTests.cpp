@@ -42,7 +42,7 @@ TEST(solverCommand, movesOnlyPrintsJustTheCount) {
 TEST(solverCommand, aBrokenLevelFileGivesTheReadersMessage) {
     programRun r = solver(fixture("broken"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error end of file\n");
+    EXPECT_EQ(r.err, fixture("broken") + "/level.xml: error end of file\n");
     EXPECT_EQ(r.out, "");
     programRun missing = solver(fixture("nowhere"));
     EXPECT_EQ(missing.status, 1);

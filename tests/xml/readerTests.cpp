@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
+#include "files.h"
 #include "scratchFolder.h"
 #include "treeText.h"
 #include "xml/xml.h"
@@ -254,6 +259,86 @@ TEST(xmlLoad, readsAPipeToItsEnd) {
     const xml::item& big = document.subItems.front();
     ASSERT_EQ(big.subItems.size(), 10000u);
     EXPECT_EQ(big.subItems.back().properties.front().getString(), "9999");
+}
+
+// What may stand under the name of a file from outside; each case makes it in a scratch folder.
+struct outsideCase {
+    const char* what;
+    void (*make)(const std::string& path);
+    std::string result;  // the tree, or the message thrown, FILE standing for the file's name
+};
+
+void makeSmall(const std::string& path) { writeFile(path, "<a x=\"1\"/>"); }
+void makeAtLimit(const std::string& path) { writeFile(path, "<a x=\"1\"/>" + std::string(54, ' ')); }
+void makeTooLarge(const std::string& path) { writeFile(path, "<a x=\"1\"/>" + std::string(55, ' ')); }
+void makeBroken(const std::string& path) { writeFile(path, "<a><b/>"); }
+void makeLinkToSmall(const std::string& path) {
+    makeSmall(path + ".real");
+    ASSERT_EQ(::symlink((path + ".real").c_str(), path.c_str()), 0);
+}
+void makeLinkToDevice(const std::string& path) { ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0); }
+void makeFolderThere(const std::string& path) { makeFolder(path); }
+void makeNothing(const std::string&) {}
+
+// A level is read only from a regular file within a size: a device would never end, and the
+// reader's tree of a huge file would take far more memory than the file. What load() refuses
+// keeps load()'s message; the text of a file is read as load() reads it.
+TEST(xmlLoadOutside, readsOnlyARegularFileWithinTheLimit) {
+    const std::size_t limit = 64;
+    const outsideCase cases[] = {
+        {"a small file", makeSmall, "_[a{x=\"1\"}]"},
+        {"a file at the limit", makeAtLimit, "_[a{x=\"1\"}]"},
+        {"a link to a file", makeLinkToSmall, "_[a{x=\"1\"}]"},
+        {"a file that does not read", makeBroken, "error end of file"},
+        {"a file a byte too large", makeTooLarge, "error: FILE is larger than 64 bytes"},
+        {"a link to a device", makeLinkToDevice, "error: FILE is not a regular file"},
+        {"a folder", makeFolderThere, "error with the filename:FILE"},
+        {"nothing", makeNothing, "error with the filename:FILE"},
+    };
+    for (const outsideCase& c : cases) {
+        scratchFolder dir(scratchFolder::aside);
+        const std::string file = dir.file("level.xml");
+        c.make(file);
+        xml::item document;
+        document.name = "kept";
+        std::string result;
+        try {
+            document.loadOutside(file, limit);
+            result = describe(document);
+        } catch (const std::string& thrown) {
+            result = thrown;
+            EXPECT_EQ(document.name, "kept") << c.what;
+        }
+        std::string expected = c.result;
+        if (const std::size_t at = expected.find("FILE"); at != std::string::npos) expected.replace(at, 4, file);
+        EXPECT_EQ(result, expected) << c.what;
+    }
+}
+
+// A pipe with no writer: opened and read as load() does, it would wait for ever. A reader that
+// waits fails the test, and a writer then lets it go, rather than hanging the test.
+TEST(xmlLoadOutside, refusesAPipeAtOnce) {
+    scratchFolder dir(scratchFolder::aside);
+    const std::string fifo = dir.file("level.xml");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::packaged_task<std::string()> load([&] {
+        try {
+            xml::item document;
+            document.loadOutside(fifo, 1024);
+            return std::string("read");
+        } catch (const std::string& thrown) {
+            return thrown;
+        }
+    });
+    std::future<std::string> result = load.get_future();
+    std::thread reader(std::move(load));
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader waits on the pipe";
+        const int writer = ::open(fifo.c_str(), O_WRONLY);
+        if (writer >= 0) ::close(writer);
+    }
+    reader.join();
+    EXPECT_EQ(result.get(), "error: " + fifo + " is not a regular file");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(xmltree, reportsAReadingFailureAloneOnOneLine) {
     const programRun broken = runXmltree("'" FIXTURES_DIR "/broken.xml'");
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "");
-    EXPECT_EQ(broken.err, "incorrect close tags\n");
+    EXPECT_EQ(broken.err, FIXTURES_DIR "/broken.xml: incorrect close tags\n");
 
     const programRun missing = runXmltree("no-such-file.xml");
     EXPECT_EQ(missing.status, 1);

@@ -189,9 +189,45 @@ int toolCommand::refuse(const std::string& problem) const {
     return wrongUsage;
 }
 
+std::vector<std::string> toolCommand::operandsLast(int argc, const char* const argv[]) const {
+    std::vector<std::string> options, operands;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--") {
+            operands.insert(operands.end(), argv + i + 1, argv + argc);
+            break;
+        }
+        // No tool has a one-letter option, so a word with one dash is a path ("-", "-level").
+        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+            operands.push_back(word);
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const CLI::Option* option = app_.get_option_no_throw(word.substr(0, equals));
+        options.push_back(word);  // an unknown one too, for CLI11 to refuse
+        // As getopt does, an option that takes a value takes the next word whatever it is, so that
+        // "--out -made" writes the folder "-made": joined to its option, CLI11 reads it as given.
+        if (option == nullptr || equals != std::string::npos || option->get_items_expected_max() == 0 || i + 1 >= argc)
+            continue;
+        const std::string value = argv[++i];
+        if (!value.empty() && value.front() == '-') options.back() += "=" + value;
+        else options.push_back(value);
+    }
+    if (!operands.empty()) {
+        options.push_back("--");
+        options.insert(options.end(), operands.begin(), operands.end());
+    }
+    return options;
+}
+
 std::optional<int> toolCommand::parse(int argc, const char* const argv[]) {
+    // CLI11 takes every word that begins with a dash for an option, a path too; after "--" it takes
+    // every word as an operand. So the operands go after a "--", in their order.
+    const std::vector<std::string> words = operandsLast(argc, argv);
+    std::vector<const char*> arguments{argc > 0 ? argv[0] : ""};
+    for (const std::string& word : words) arguments.push_back(word.c_str());
     try {
-        app_.parse(argc, argv);
+        app_.parse(static_cast<int>(arguments.size()), arguments.data());
     } catch (const CLI::CallForHelp&) {
         std::cout << app_.help();
         return 0;

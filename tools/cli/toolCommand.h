@@ -74,6 +74,9 @@ private:
     CLI::Option* numberOption(const std::string& name, std::function<void(unsigned long long)> store,
                               unsigned long long least, unsigned long long most, const std::string& description);
     std::vector<std::string> formWords(const std::vector<std::string>& names) const;
+    // The words after the program's name, the options first, each value joined to its option,
+    // then "--" and the operands.
+    std::vector<std::string> operandsLast(int argc, const char* const argv[]) const;
 
     std::string tool_;
     std::vector<std::vector<std::string>> forms_;

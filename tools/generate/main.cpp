@@ -8,19 +8,22 @@
 #include "generator/endlessLevel.h"
 #include "generator/levelFile.h"
 #include "generator/pieceSet.h"
+#include "fileMessage.h"
+#include "files/outsideFile.h"
 #include "toolCommand.h"
 
 #include "level/levelDescription.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 #include <unistd.h>
 
 namespace {
+
+// A board description is a few lines; the longest written so far, a dozen.
+constexpr std::size_t maxBoardFileBytes = 1024 * 1024;
 
 std::string withCommas(long long n) {
     std::string digits = std::to_string(n), out;
@@ -124,19 +127,22 @@ int main(int argc, char* argv[]) {
         } else {
             std::string text;
             if (!specFile.empty()) {
-                std::ifstream in(specFile);
-                if (!in) {
-                    std::cerr << "generate: cannot read " << specFile << "\n";
+                const outsideFile file = readOutsideFile(specFile, maxBoardFileBytes);
+                if (!file.read()) {
+                    std::cerr << "generate: "
+                              << (file.problem.empty() ? "cannot read " + shownPath(specFile)
+                                                       : refusedFile(specFile, file.problem))
+                              << "\n";
                     return 1;
                 }
-                std::ostringstream all;
-                all << in.rdbuf();
-                text = all.str();
+                text = file.content;
             }
             set = parsePieceSet(text + extra);
         }
     } catch (const std::string& message) {
-        std::cerr << (specFile.empty() ? std::string("generate") : specFile) << ": " << message << "\n";
+        if (!fromLevel.empty()) std::cerr << "generate: " << aboutFile(fromLevel + "/level.xml", message) << "\n";
+        else if (!specFile.empty()) std::cerr << aboutFile(specFile, message) << "\n";
+        else std::cerr << "generate: " << message << "\n";
         return 1;
     }
 

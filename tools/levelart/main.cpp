@@ -4,6 +4,7 @@
 //   levelart --cover PACKDIR [--title TEXT] the pack's cover.png
 #include "levelart/coverArt.h"
 #include "levelart/levelArt.h"
+#include "fileMessage.h"
 #include "toolCommand.h"
 
 #include <iostream>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
                         "Draws the pictures a level needs from LEVELDIR/level.xml, read with the game's own loader:\n"
                         "the background and foreground pictures the file names, and snapshot.png, the browser's\n"
                         "preview. With --cover, draws PACKDIR/cover.png, the pack's card in the browser, in colours\n"
-                        "taken from TEXT (by default the pack folder's name). No display is needed.",
+                        "taken from TEXT (by default the pack folder's name). No display is needed. A board larger\n"
+                        "than 1920 by 1080 pixels in area is not drawn.",
                         "Exit status: 0 written, 1 the level cannot be read, 2 wrong usage.");
     CLI::Option* level = command.optionalOperand("LEVELDIR", levelDir);
     CLI::Option* cover = command.text("--cover", packDir, "PACKDIR", "draw the cover of a pack");
@@ -35,10 +37,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         while (levelDir.size() > 1 && levelDir.back() == '/') levelDir.pop_back();
-        writeLevelArt(levelDir);
+        levelScene scene;
+        try {
+            scene = loadScene(levelDir);
+        } catch (const std::string& message) {
+            std::cerr << aboutFile(levelDir + "/level.xml", message) << '\n';
+            return 1;
+        }
+        writeLevelArt(levelDir, scene);
         return 0;
     } catch (const std::string& message) {
-        std::cerr << message << '\n';
+        std::cerr << oneLine(message) << '\n';
         return 1;
     }
 }

@@ -1,9 +1,12 @@
 #include "findings.h"
 
+#include "fileMessage.h"
+
 #include <string_view>
 
 std::ostream& operator<<(std::ostream& out, const finding& f) {
-    out << f.path;
+    // One finding a line, whatever bytes a path holds: a level maker's tools read them so.
+    out << shownPath(f.path);
     if (f.line > 0) {
         out << ':' << f.line;
         if (f.column > 0) out << ':' << f.column;
@@ -20,5 +23,5 @@ std::ostream& operator<<(std::ostream& out, const finding& f) {
         if (!rest.empty() && rest[0] == ':') rest.remove_prefix(1);
         if (!rest.empty() && rest[0] == ' ') message = rest.substr(1);
     }
-    return out << message;
+    return out << oneLine(std::string(message));
 }

@@ -18,5 +18,6 @@ struct finding {
 
 using findingList = std::vector<finding>;
 
-// "path:line:column: severity: message", leaving out a line or column that is 0.
+// "path:line:column: severity: message", leaving out a line or column that is 0. A path or a
+// message with a line break in it still gives one line: the path in quotes, with C escapes.
 std::ostream& operator<<(std::ostream& out, const finding& f);

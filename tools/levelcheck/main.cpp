@@ -4,6 +4,7 @@
 // packs too long for the browser, and levels without a solution.
 //   levelcheck [--max-states N] [--par] [--font FILE] PATH...
 // Exit status: 0 no error (warnings and notes allowed), 1 errors found, 2 wrong usage.
+#include "fileMessage.h"
 #include "findings.h"
 #include "levelChecks.h"
 #include "textWidth.h"
@@ -52,7 +53,14 @@ std::vector<std::string> subFolders(const std::string& folder) {
 
 enum class pathKind { level, pack, tree, none };
 
-bool isLevelFolder(const std::string& path) { return isFile(path + "/level.xml") || isEndlessFolder(path); }
+bool standsAt(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Whatever stands under the name level.xml makes a level, so that a pipe or a folder there is
+// told as the level's error rather than taken for no level at all.
+bool isLevelFolder(const std::string& path) { return standsAt(path + "/level.xml") || isEndlessFolder(path); }
 
 // Told apart by what they hold: a level holds level.xml (or an endless description), a pack
 // holds levels, a tree holds packs.
@@ -95,6 +103,8 @@ int main(int argc, char* argv[]) {
     toolCommand command("levelcheck",
                         "Checks levels as the game reads, shows and plays them, and prints one line per finding:\n"
                         "  PATH:LINE:COLUMN: error: MESSAGE    (LINE and COLUMN only where they are known)\n"
+                        "A PATH holding a line break or another control character is shown in double quotes, with\n"
+                        "C escapes (\"a\\nb/level.xml\"), so that every finding stays on one line.\n"
                         "Each PATH is a level folder (it holds level.xml), a pack (its folders hold levels) or a\n"
                         "whole level tree (its folders are packs). A clean level prints nothing.\n"
                         "\n"
@@ -119,10 +129,10 @@ int main(int argc, char* argv[]) {
 
     std::vector<pathKind> kinds;
     for (const std::string& path : paths) {
-        if (!isFolder(path)) return command.refuse(path + " is not a folder");
+        if (!isFolder(path)) return command.refuse(shownPath(path) + " is not a folder");
         kinds.push_back(kindOf(path));
         if (kinds.back() == pathKind::none)
-            return command.refuse("no level in " + path + ", in its folders or in theirs");
+            return command.refuse("no level in " + shownPath(path) + ", in its folders or in theirs");
     }
 
     bool errors = false;

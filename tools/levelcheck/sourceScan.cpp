@@ -1,9 +1,10 @@
 #include "sourceScan.h"
 
+#include "files/outsideFile.h"
+#include "level/levelLimits.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -148,10 +149,8 @@ private:
 }  // namespace
 
 sourceScan sourceScan::ofFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    std::ostringstream content;
-    if (file) content << file.rdbuf();
-    return sourceScan(content.str());
+    // As the loader reads it: a pipe or a device is not waited on, and the loader's message says why.
+    return sourceScan(readOutsideFile(fileName, maxLevelFileBytes).content);
 }
 
 sourceScan::sourceScan(std::string text) : bytes(std::move(text)) {

@@ -1,5 +1,7 @@
 #include "textWidth.h"
 
+#include "files/outsideFile.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,6 +10,9 @@
 #include <vector>
 
 namespace {
+
+// The game's font is under 100 KiB; the largest fonts, with every script, a few tens of MiB.
+constexpr std::size_t maxFontBytes = 64 * 1024 * 1024;
 
 // The code points of a UTF-8 text as sf::String::fromUtf8 decodes it: a malformed sequence
 // gives the replacement 0 that SFML's decoder gives.
@@ -36,8 +41,16 @@ std::vector<std::uint32_t> codePoints(const std::string& text) {
 }  // namespace
 
 textWidth::textWidth(const std::string& fontFile) {
+    // Read here rather than by FreeType, which would wait forever on a pipe given as the font.
+    outsideFile file = readOutsideFile(fontFile, maxFontBytes);
+    if (!file.read()) {
+        if (file.problem.rfind("is ", 0) == 0) throw "the font " + fontFile + " " + file.problem;
+        throw "cannot read the font " + fontFile + (file.problem.empty() ? "" : ": " + file.problem);
+    }
+    bytes = std::move(file.content);
     if (FT_Init_FreeType(&library) != 0) throw std::string("cannot start FreeType");
-    if (FT_New_Face(library, fontFile.c_str(), 0, &face) != 0) {
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+                           0, &face) != 0) {
         FT_Done_FreeType(library);
         throw "cannot read the font " + fontFile;
     }

@@ -25,6 +25,7 @@ public:
     extent measure(const std::string& text, unsigned characterSize) const;
 
 private:
+    std::string bytes;  // the font file, which FreeType reads from while the face lives
     FT_LibraryRec_* library = nullptr;
     FT_FaceRec_* face = nullptr;
 };

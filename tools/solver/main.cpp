@@ -1,11 +1,12 @@
 // Finds a shortest solution of a level in whole-cell moves and plays it back through the game.
 //   solver LEVELDIR [--max-states N] [--moves-only]
-// Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (message on
-// standard error), 2 wrong usage, 3 the search stopped before an answer, 4 the replay did not
-// win, 5 unsolvable.
+// Exit status: 0 solved and the replay won, 1 the level cannot be read or modelled (the level
+// file and the message on standard error), 2 wrong usage, 3 the search stopped before an
+// answer, 4 the replay did not win, 5 unsolvable.
 #include "level/levelCells.h"
 #include "solver/cellLevel.h"
 #include "drags.h"
+#include "fileMessage.h"
 #include "replay.h"
 #include "solver/search.h"
 #include "toolCommand.h"
@@ -31,13 +32,14 @@ int main(int argc, char* argv[]) {
     command.flag("--moves-only", movesOnly, "print only the number of moves");
     if (const std::optional<int> done = command.parse(argc, argv)) return *done;
 
+    const std::string levelFile = levelDir + "/level.xml";
     cellLevel cells;
     searchResult result;
     try {
         cells = snapToCells(readLevelDescription(levelDir));
         result = solve(cells, maxStates);
     } catch (const std::string& message) {
-        std::cerr << message << '\n';
+        std::cerr << aboutFile(levelFile, message) << '\n';
         return 1;
     } catch (const std::bad_alloc&) {
         std::cout << "search stopped: out of memory\n";
@@ -69,7 +71,7 @@ int main(int argc, char* argv[]) {
     try {
         played = replay(levelDir, cells, result.moves);
     } catch (const std::string& message) {
-        std::cerr << message << '\n';
+        std::cerr << aboutFile(levelFile, message) << '\n';
         return 1;
     }
     if (played.outcome != replayResult::kind::won) {
