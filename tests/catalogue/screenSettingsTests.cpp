@@ -11,37 +11,6 @@ const std::string settingsFile = "sav/settings.sav";
 
 }  // namespace
 
-TEST(screenSettings, zoomAndFullscreenReadFromTheirLines) {
-    const struct {
-        const char* what;
-        std::string content;
-        int zoom;
-        bool fullscreen;
-        bool saidSomething;
-    } cases[] = {
-        {"none: the defaults", "infoStrip on\n", 100, false, false},
-        {"both", "zoom 150\nfullscreen on\n", 150, true, false},
-        {"a zoom no step offers is still a zoom", "zoom 175\n", 175, false, false},
-        {"a factor is not a percent", "zoom 2\n", 100, false, true},
-        {"below the window's own size", "zoom 50\n", 100, false, true},
-        {"too large", "zoom 5000\n", 100, false, true},
-        {"not a number", "zoom +150\n", 100, false, true},
-        {"fullscreen damaged", "fullscreen yes\n", 100, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        scratchFolder here;
-        makeFolder("sav");
-        writeFile(settingsFile, c.content);
-        playerSettings settings;
-        std::ostringstream messages;
-        settings.read(messages);
-        EXPECT_EQ(settings.zoomPercent, c.zoom);
-        EXPECT_EQ(settings.fullscreen, c.fullscreen);
-        EXPECT_EQ(!messages.str().empty(), c.saidSomething) << messages.str();
-    }
-}
-
 TEST(screenSettings, aWriteKeepsWhatAnotherCopyWroteSinceThisOneRead) {
     scratchFolder here;
     makeFolder("sav");

@@ -1,6 +1,7 @@
 #include "cornerLevel.h"
 
 #include "files.h"
+#include "levelPictures.h"
 #include "realWindow.h"
 #include "scratchLevel.h"
 

@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <iostream>
 #include <cstdlib>
+#include <set>
 #include <fcntl.h>
 #include <sstream>
 #include <stdexcept>
@@ -163,6 +164,15 @@ int xScreen::litPixels(const shownWindow& window, int left, int top, int width, 
         for (int x = 0; x < width; ++x) lit += (XGetPixel(image, x, y) & 0xffffff) > 0x202020;
     XDestroyImage(image);
     return lit;
+}
+
+bool xScreen::animates(const shownWindow& window) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 8; ++i) {
+        seen.insert(region(window, 0, 0, window.size.x, window.size.y));
+        waitUntil([] { return false; }, 0.1);
+    }
+    return seen.size() >= 3;
 }
 
 void xScreen::saveScreen(const std::string& pngPath) {

@@ -20,7 +20,7 @@ public:
     // A variable of the game's environment, beside the test's own; given before start().
     void setEnvironment(std::string name, std::string value);
     void start(const std::string& playCode = std::string());  // with a code: orlam --play CODE
-    bool waitForExit(double seconds);  // true once the game has ended
+    bool waitForExit(double seconds);                         // true once the game has ended
     int exitStatus() const { return status; }
     std::string output() const;  // standard output so far
     std::string errors() const;  // standard error so far
@@ -56,6 +56,8 @@ public:
     std::string region(const shownWindow& window, int left, int top, int width, int height);
     // Counts the pixels of a rectangle that are not black.
     int litPixels(const shownWindow& window, int left, int top, int width, int height);
+    // Whether the window's picture keeps changing for most of a second: an effect is playing.
+    bool animates(const shownWindow& window);
     void saveScreen(const std::string& pngPath);
 
     // Press, move in steps, release: the game reads the button's real-time state, so every

@@ -1,19 +1,14 @@
 #include "gameRun.h"
 
+#include "levelPictures.h"
 #include "realWindow.h"
 #include "scratchFolder.h"
 #include "scratchLevel.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -137,28 +132,6 @@ namespace {
 
 std::string at(sf::Vector2i p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-// Another program's window, laid over the given screen rectangle, with the keyboard's focus.
-struct otherWindow {
-    pid_t pid = -1;
-    explicit otherWindow(const shownWindow& over, xScreen& screen) {
-        const std::string geometry = std::to_string(over.size.x) + "x" + std::to_string(over.size.y) + "+" +
-                                     std::to_string(over.origin.x) + "+" + std::to_string(over.origin.y);
-        pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            execlp("xlogo", "xlogo", "-title", "otherProgram", "-geometry", geometry.c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        shownWindow shown = screen.waitFor("otherProgram", {0, 0}, 10);
-        if (shown.id != 0)
-            xdotool("windowraise " + std::to_string(shown.id) + " windowfocus --sync " + std::to_string(shown.id));
-    }
-    ~otherWindow() {
-        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
-    }
-};
-
 }  // namespace
 
 TEST_F(gameFixture, aQuickClickChoosesALevelAndTakesABlock) {
@@ -196,7 +169,7 @@ TEST_F(gameFixture, aClickInAnotherWindowOverTheBoardReachesNothing) {
     ASSERT_TRUE(waitUntil([&] { return screen.pixel(board, 16, 16) == sf::Color(0, 200, 0); }, 5));
     const std::string before = game.output();
     {
-        otherWindow other(board, screen);
+        const otherProgramWindow other("otherProgram", board.origin, board.size);
         screen.drag(board, {16, 16}, {80, 16});
     }
     xdotool("sleep 0.5");
@@ -265,38 +238,6 @@ TEST_F(gameFixture, keysTypedWhileTheWinEffectPlaysDoNotReachTheBrowser) {
     quitFromBrowser();
 }
 
-namespace {
-
-// Another program's small window in the screen's corner, away from the game's, that takes the
-// keyboard's focus as a notification or a dialog would.
-struct focusThief {
-    pid_t pid = -1;
-    unsigned long id = 0;
-    explicit focusThief(xScreen& screen) {
-        pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            execlp("xlogo", "xlogo", "-title", "focusThief", "-geometry", "100x100+0+0", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        waitUntil([&] { return (id = screen.find("focusThief").id) != 0; }, 10);
-        if (id != 0) xdotool("windowraise " + std::to_string(id) + " windowfocus " + std::to_string(id));
-    }
-    bool hasFocus() const {
-        FILE* pipe = popen("xdotool getwindowfocus", "r");
-        if (pipe == nullptr) return false;
-        unsigned long focused = 0;
-        const bool read = fscanf(pipe, "%lu", &focused) == 1;
-        pclose(pipe);
-        return read && id != 0 && focused == id;
-    }
-    ~focusThief() {
-        if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
-    }
-};
-
-}  // namespace
-
 TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld) {
     shownWindow window = startOnFirstPack();
     ASSERT_NE(window.id, 0u) << "no browser resting on the first pack";
@@ -312,7 +253,8 @@ TEST_F(gameFixture, aWindowThatTakesTheFocusInTheMiddleOfADragLeavesTheBlockHeld
         xdotool("mousemove " + at(start) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove " + at(midway) + " sleep 0.3"),
         0);
     {
-        focusThief thief(screen);
+        // A small window in the screen's corner, away from the game's, as a notification's.
+        const otherProgramWindow thief("focusThief", {0, 0}, {100, 100});
         // Not an ASSERT: the button must be let go whatever happens.
         EXPECT_TRUE(waitUntil([&] { return thief.hasFocus(); }, 5)) << "the other window did not take the focus";
         xdotool("sleep 0.3 mousemove " + at(target) + " sleep 0.5");

@@ -2,13 +2,13 @@
 // level, to the same level again, or on to the browser as after any win.
 #include "gameRun.h"
 
+#include "levelPictures.h"
 #include "realWindow.h"
 #include "scratchFolder.h"
 #include "scratchLevel.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -78,15 +78,6 @@ struct resultCardGame : realGameTest {
         return dimmed() && screen.region(board, 0, 0, board.size.x, board.size.y) == before;
     }
 
-    bool animates(const shownWindow& window) {
-        std::set<std::string> seen;
-        for (int i = 0; i < 8; ++i) {
-            seen.insert(screen.region(window, 0, 0, window.size.x, window.size.y));
-            waitUntil([] { return false; }, 0.1);
-        }
-        return seen.size() >= 3;
-    }
-
     void quitFromLevel() {
         xdotool("key Escape");
         ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u);
@@ -143,7 +134,7 @@ TEST_F(resultCardGame, escapeOnTheCardPlaysTheWinEffectThenTheBrowser) {
     ASSERT_TRUE(cardShown(board)) << "no card after the win";
 
     xdotool("key Escape");
-    EXPECT_TRUE(animates(board)) << "the win effect did not play";
+    EXPECT_TRUE(screen.animates(board)) << "the win effect did not play";
     ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u) << "the browser did not come back";
     EXPECT_FALSE(game.waitForExit(1)) << "the Escape reached the browser";
     xdotool("key Escape");

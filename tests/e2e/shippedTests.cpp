@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,16 +100,6 @@ struct shippedGame : realGameTest {
     // The shown pack's cover and name.
     std::string coverRow(const shownWindow& window) { return settled(window, 200, 0, 200, 240); }
 
-    // Whether the window's picture keeps changing for a while: an effect is playing.
-    bool animates(const shownWindow& window) {
-        std::set<std::string> seen;
-        for (int i = 0; i < 8; ++i) {
-            seen.insert(screen.region(window, 0, 0, window.size.x, window.size.y));
-            waitUntil([] { return false; }, 0.1);
-        }
-        return seen.size() >= 3;
-    }
-
     // Starts the game, chooses the level on the given line of the first pack once the row has
     // settled, and answers the level's window (id 0 when it did not open).
     shownWindow openLevel(int line, sf::Vector2i boardSize) {
@@ -169,7 +158,7 @@ TEST_F(shippedGame, tessarinIsSolvedAlongTheSolversDragsAndRecorded) {
         screen.drag(level, from, to);
     }
     if (effectOf(levelDir, "winEffect") == "cursorWave") {
-        EXPECT_TRUE(animates(level)) << "the win effect did not play";
+        EXPECT_TRUE(screen.animates(level)) << "the win effect did not play";
     }
 
     shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
@@ -198,7 +187,7 @@ TEST_F(shippedGame, leavingALevelPlaysItsEscapeEffectAndRecordsNothing) {
     shownWindow level = openLevel(line, boardSize);
     ASSERT_NE(level.id, 0u) << "no level window";
     xdotool("key Escape");
-    EXPECT_TRUE(animates(level)) << "the escape effect did not play";
+    EXPECT_TRUE(screen.animates(level)) << "the escape effect did not play";
 
     shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
     ASSERT_NE(browser.id, 0u) << "the browser did not come back";

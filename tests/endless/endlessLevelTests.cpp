@@ -6,35 +6,16 @@
 #include "generator/levelFile.h"
 
 #include "files.h"
+#include "levelBuilder.h"
 #include "scratchFolder.h"
-
-#include "play/niveau.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <sstream>
-#include <thread>
 
 namespace {
 
 const std::string endlessPack = std::string(DATA_DIR) + "/level/pack7-Endless/";
-
-// Frames with H pressed once, then until the hint's slide has ended.
-void hint(niveau& level) {
-    playInput input;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
-    input.keys = {playKey::hint};
-    std::ostringstream out;
-    level.update(input, out);
-    input.keys.clear();
-    for (int frame = 0; frame < 3000 && level.session.hintUnderWay() && !level.won; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        level.update(input, out);
-    }
-}
 
 }  // namespace
 
@@ -63,7 +44,7 @@ struct endlessSample {
 
 // One code each beyond Easy, to keep the time modest (the daily puzzle has the Medium folder's
 // board and search).
-const endlessSample samples[] = {{"1-Easy", 1, 1},    {"1-Easy", 2, 2},   {"1-Easy", 3, 2},  {"1-Easy", 4, 0},
+const endlessSample samples[] = {{"1-Easy", 1, 1},    {"1-Easy", 2, 2},  {"1-Easy", 3, 2},   {"1-Easy", 4, 0},
                                  {"2-Medium", 1, -1}, {"3-Hard", 1, -1}, {"4-Expert", 1, -1}};
 
 void PrintTo(const endlessSample& s, std::ostream* out) { *out << s.folder << ", seed " << s.seed; }
@@ -92,7 +73,7 @@ TEST_P(endlessSampleLevels, isInRangeInViewAndWonByItsHints) {
     niveau level;
     level.load(dir);
     level.session.open(std::nullopt, level.board());
-    for (int n = 0; n < made.par && !level.won; ++n) hint(level);
+    for (int n = 0; n < made.par && !level.won; ++n) playHint(level);
     EXPECT_TRUE(level.won);
     EXPECT_EQ(level.session.moves(), made.par);
 }

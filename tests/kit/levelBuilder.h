@@ -2,9 +2,11 @@
 
 #include "play/niveau.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,22 @@ inline std::string playOneFrame(niveau& level, bool button, int x, int y, int wi
     std::ostringstream out;
     level.update(input, out);
     return out.str();
+}
+
+// Frames with H pressed once, then until the hint's slide has ended (or time runs out). The search
+// behind a hint runs beside the frames, so they are spaced to leave it time.
+inline void playHint(niveau& level) {
+    playInput input;
+    input.windowWidth = level.casex * level.sizex;
+    input.windowHeight = level.casey * level.sizey;
+    input.keys = {playKey::hint};
+    std::ostringstream out;
+    level.update(input, out);
+    input.keys.clear();
+    for (int frame = 0; frame < 3000 && level.session.hintUnderWay() && !level.won; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        level.update(input, out);
+    }
 }
 
 // Appends a block of squares at the given cells, in the level's cell size.

@@ -2,10 +2,13 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -51,3 +54,40 @@ pid_t startXdotool(const std::string& commands) {
     }
     return child;
 }
+
+namespace {
+
+// The first number xdotool prints for the command, or 0.
+unsigned long xdotoolNumber(const std::string& commands) {
+    FILE* pipe = popen(("xdotool " + commands + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return 0;
+    unsigned long number = 0;
+    if (std::fscanf(pipe, "%lu", &number) != 1) number = 0;
+    pclose(pipe);
+    return number;
+}
+
+}  // namespace
+
+otherProgramWindow::otherProgramWindow(const std::string& title, sf::Vector2i origin, sf::Vector2i size) {
+    const std::string geometry = std::to_string(size.x) + "x" + std::to_string(size.y) + "+" +
+                                 std::to_string(origin.x) + "+" + std::to_string(origin.y);
+    pid = fork();
+    if (pid == 0) {
+        // A test that dies on its own must not leave this window over the next test's.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execlp("xlogo", "xlogo", "-title", title.c_str(), "-geometry", geometry.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string search = "search --onlyvisible --name '^" + title + "$'";
+    if (!waitUntil([&] { return (window = xdotoolNumber(search)) != 0; }, 10)) return;
+    const std::string id = std::to_string(window);
+    xdotool("windowraise " + id + " windowfocus " + id);
+    waitUntil([&] { return hasFocus(); }, 5);
+}
+
+otherProgramWindow::~otherProgramWindow() {
+    if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+}
+
+bool otherProgramWindow::hasFocus() const { return window != 0 && xdotoolNumber("getwindowfocus") == window; }

@@ -35,3 +35,21 @@ int xdotool(const std::string& commands);
 // Starts xdotool with the given commands and returns at once, for a test that must keep its
 // own window's frames coming meanwhile; answers the process to wait for.
 pid_t startXdotool(const std::string& commands);
+
+// Another program's window (xlogo) with this title, laid over a rectangle of the screen, that
+// takes the keyboard's focus as a dialog or a notification would: for tests of what reaches the
+// game while another window is in front. The program ends with the object.
+class otherProgramWindow {
+public:
+    otherProgramWindow(const std::string& title, sf::Vector2i origin, sf::Vector2i size);
+    ~otherProgramWindow();
+    otherProgramWindow(const otherProgramWindow&) = delete;
+    otherProgramWindow& operator=(const otherProgramWindow&) = delete;
+
+    // Whether the keyboard's focus is on it.
+    bool hasFocus() const;
+
+private:
+    pid_t pid = -1;
+    unsigned long window = 0;  // the X window, 0 when it never showed
+};

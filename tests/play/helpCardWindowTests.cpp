@@ -2,6 +2,7 @@
 // click that closes it reaches nothing else.
 #include "play/niveau.h"
 
+#include "levelPictures.h"
 #include "realWindow.h"
 #include "scratchLevel.h"
 #include "workingDirectory.h"

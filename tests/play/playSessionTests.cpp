@@ -178,21 +178,6 @@ TEST(moves, countTheCellsBetweenTheNearestCellsAcrossAndDown) {
 
 namespace {
 
-// Frames with H pressed once, then until the hint's slide has ended (or time runs out).
-void hint(niveau& level) {
-    playInput input;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
-    input.keys = {playKey::hint};
-    std::ostringstream out;
-    level.update(input, out);
-    input.keys.clear();
-    for (int frame = 0; frame < 3000 && level.session.hintUnderWay() && !level.won; ++frame) {
-        if (level.session.hintUnderWay()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        level.update(input, out);
-    }
-}
-
 int remainingPar(const niveau& level) {
     cellLevel now;
     EXPECT_TRUE(blocksToCells(level.blocks, level.sizex, level.sizey, level.casex, level.casey, now));
@@ -229,7 +214,7 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
 
     // Halfway along a shortest solution, made of hints; then one more hint from there.
     const int par = remainingPar(level);
-    for (int n = 0; n < par / 2; ++n) hint(level);
+    for (int n = 0; n < par / 2; ++n) playHint(level);
     EXPECT_EQ(level.session.moves(), par / 2);
     ASSERT_TRUE(level.session.search().parKnown());
     EXPECT_EQ(level.session.search().par(), par);
@@ -248,7 +233,7 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
     ASSERT_NE(placesOf(level.blocks), before);
     const int left = remainingPar(level);
     const int countBefore = level.session.moves();
-    hint(level);
+    playHint(level);
     EXPECT_EQ(remainingPar(level), left - 1);
     EXPECT_EQ(level.session.moves(), countBefore + 1);
     EXPECT_TRUE(level.session.hintUsed());
@@ -262,7 +247,7 @@ TEST(hints, pressingHParTimesSolvesTheLevel) {
     block& b = l.add({{0, 1}});
     b.carres.front().addPossibleEndPosition(position(0, 2));
     l.level.session.open(std::nullopt, l.level.board());
-    for (int n = 0; n < 10 && !l.level.won; ++n) hint(l.level);
+    for (int n = 0; n < 10 && !l.level.won; ++n) playHint(l.level);
     EXPECT_TRUE(l.level.won);
     EXPECT_EQ(l.level.session.moves(), 4);
     EXPECT_EQ(l.level.session.search().par(), 4);
@@ -308,7 +293,7 @@ TEST(hints, aPositionWithoutSolutionSaysSoInTheStrip) {
     block& a = l.add({{0, 0}}, true, horizontalOnly);
     a.carres.front().addPossibleEndPosition(position(4, 0));
     l.add({{2, 0}}, false);
-    hint(l.level);
+    playHint(l.level);
     EXPECT_EQ(l.level.session.strip().message(), "No solution from here: undo or restart");
     EXPECT_TRUE(l.level.session.strip().visible()) << "the answer to H shows while the strip is hidden";
     EXPECT_EQ(at(a), spot(0, 0));

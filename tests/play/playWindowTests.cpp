@@ -1,7 +1,8 @@
 #include "play/niveau.h"
 
-#include "scratchLevel.h"
+#include "levelPictures.h"
 #include "realWindow.h"
+#include "scratchLevel.h"
 
 #include <gtest/gtest.h>
 
