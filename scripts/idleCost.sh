@@ -68,9 +68,9 @@ xdotool mousemove 0 0
 sleep 10  # the level's par search, on a thread of its own, ends first
 level_cost=$(idle_percent)
 
-# The goal beside each figure: under 1 % of one core.
-verdict() { awk -v p="$1" 'BEGIN { print (p < 1 ? "**met**" : "**missed**") }'; }
-echo "| Screen, left alone for $seconds s | Window | Processor time, percent of one core | Under 1 % |"
+# The goal beside each figure: under 0.2 % of one core.
+verdict() { awk -v p="$1" 'BEGIN { print (p < 0.2 ? "**met**" : "**missed**") }'; }
+echo "| Screen, left alone for $seconds s | Window | Processor time, percent of one core | Under 0.2 % |"
 echo "|---|---|---|---|"
 echo "| The browser | 640x480 | $browser_cost | $(verdict "$browser_cost") |"
 echo "| The level $level_pack/$level_name | $level_window | $level_cost | $(verdict "$level_cost") |"

@@ -217,3 +217,36 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
     frame.packIndex = state.currentPack;
     return frame;
 }
+
+namespace {
+
+bool samePlaces(const std::vector<packPlace>& a, const std::vector<packPlace>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].coverX != b[i].coverX || a[i].labelX != b[i].labelX) return false;
+    return true;
+}
+
+bool sameLines(const std::vector<levelLineLook>& a, const std::vector<levelLineLook>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const levelLineLook &x = a[i], &y = b[i];
+        if (x.y != y.y || x.dimGrey != y.dimGrey || x.marked != y.marked || x.markX != y.markX || x.markY != y.markY ||
+            x.markGrey != y.markGrey || x.grey != y.grey || x.progress != y.progress)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool samePicture(const browserFrame& a, const browserFrame& b) {
+    return a.rowOrigin == b.rowOrigin && samePlaces(a.packs, b.packs) && a.shownPack == b.shownPack &&
+           a.columnShown == b.columnShown && a.listAlpha == b.listAlpha && sameLines(a.lines, b.lines) &&
+           a.leftArrowGrey == b.leftArrowGrey && a.rightArrowGrey == b.rightArrowGrey &&
+           a.snapshotPath == b.snapshotPath && a.snapshotX == b.snapshotX && a.snapshotY == b.snapshotY &&
+           a.snapshotAlpha == b.snapshotAlpha && a.snapshotShown == b.snapshotShown &&
+           a.progressShown == b.progressShown && a.packProgress == b.packProgress &&
+           a.hoveredProgress == b.hoveredProgress && a.progressAlpha == b.progressAlpha && !a.loadSnapshot &&
+           !b.loadSnapshot;
+}

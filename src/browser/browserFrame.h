@@ -87,6 +87,10 @@ struct browserFrame {
     std::uint8_t progressAlpha = 0;
 };
 
+// Whether two frames show the same picture: the screen draws a frame only when it differs from
+// the last one drawn.
+bool samePicture(const browserFrame& a, const browserFrame& b);
+
 // Runs one frame. `timeCountBeforeKeyboardAction` is the key timer that outlives the visit.
 browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, const browserInput& input,
                              int& timeCountBeforeKeyboardAction);

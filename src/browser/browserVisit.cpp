@@ -9,6 +9,7 @@
 #include "sound/soundPlayer.h"
 #include "window/flushEvent.h"
 
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -16,13 +17,20 @@ namespace {
 // Outlives the visit, so a key held across visits keeps its rhythm.
 int timeCountBeforeKeyboardAction = 0;
 
+// In float steps the spring never quite stops: it ends cycling through values some 1e-45 of a
+// pack from its rest, which no frame can show. Below 1e-30 it counts as at rest.
+bool springAtRest(const browserState& state) {
+    return std::fabs(state.scroll - static_cast<float>(state.currentPack)) < 1e-30f &&
+           std::fabs(state.velocity) < 1e-30f;
+}
+
 bool sameState(const browserState& a, const browserState& b) {
-    return a.currentPack == b.currentPack && a.scroll == b.scroll && a.velocity == b.velocity &&
-           a.previouslyHeld == b.previouslyHeld && a.currentSnapshot == b.currentSnapshot && a.fade == b.fade &&
-           a.fadingIn == b.fadingIn && a.snapshotX == b.snapshotX && a.snapshotY == b.snapshotY &&
-           a.leftArrowGrey == b.leftArrowGrey && a.rightArrowGrey == b.rightArrowGrey &&
-           a.progressShown == b.progressShown && a.keys.line == b.keys.line && a.keys.pointerX == b.keys.pointerX &&
-           a.keys.pointerY == b.keys.pointerY;
+    const bool sameSpring = (a.scroll == b.scroll && a.velocity == b.velocity) || (springAtRest(a) && springAtRest(b));
+    return a.currentPack == b.currentPack && sameSpring && a.previouslyHeld == b.previouslyHeld &&
+           a.currentSnapshot == b.currentSnapshot && a.fade == b.fade && a.fadingIn == b.fadingIn &&
+           a.snapshotX == b.snapshotX && a.snapshotY == b.snapshotY && a.leftArrowGrey == b.leftArrowGrey &&
+           a.rightArrowGrey == b.rightArrowGrey && a.progressShown == b.progressShown && a.keys.line == b.keys.line &&
+           a.keys.pointerX == b.keys.pointerX && a.keys.pointerY == b.keys.pointerY;
 }
 
 }  // namespace
@@ -49,6 +57,7 @@ void browserVisit::enter(sf::RenderWindow& window) {
     button = leftButton();
     help = helpCard();
     pictureChanged = true;
+    drawnOnce = false;
     moving = true;
 }
 
@@ -56,7 +65,6 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
     browserInput input = readBrowserInput(frameRead, button, help, window);
     if (help.holdsFrame()) input = inputUnderHelpCard(input);
     const int packBefore = state.currentPack;
-    const bool helpBefore = help.shown();
     const browserState before = state;
     const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
     if (frame.progressToggled) {
@@ -76,12 +84,10 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
         return screenNext::close();
     }
     const bool stateMoved = !sameState(before, state);
-    const bool pointerMoved = frameRead.pointer != pointer;
-    pointer = frameRead.pointer;
-    // The rules are a function of the state and the input: a frame with neither new cannot show
-    // anything new. The key timer and a held key or button make the next frame due.
-    pictureChanged =
-        stateMoved || pointerMoved || !frameRead.events.empty() || help.shown() != helpBefore || frame.loadSnapshot;
+    // The spring comes to rest in float steps that go on long after the row looks still: those
+    // frames run, as the rules say, but are drawn only when their picture differs. The key timer
+    // and a held key or button make the next frame due.
+    pictureChanged = !drawnOnce || !samePicture(frame, drawn) || help.shown() != helpDrawn;
     moving = stateMoved || timeCountBeforeKeyboardAction > 0 || input.leftKey || input.rightKey || input.buttonDown ||
              help.waitingFor().kind != helpCard::control::none;
     last = frame;
@@ -92,5 +98,8 @@ void browserVisit::draw(sf::RenderWindow& window) {
     shown->draw(window, last);
     // A snapshot is loaded once, by the frame that swapped it in.
     last.loadSnapshot = false;
+    drawn = last;
+    drawnOnce = true;
+    helpDrawn = help.shown();
     if (help.shown()) helpView.draw(window, browserHelp());
 }

@@ -46,8 +46,10 @@ private:
     helpCard help;
     helpCardView helpView;
 
-    browserFrame last;  // the last frame's picture, drawn when asked
+    browserFrame last;   // the last frame's picture, drawn when asked
+    browserFrame drawn;  // the picture the window shows
+    bool drawnOnce = false;
+    bool helpDrawn = false;
     bool pictureChanged = true;
     bool moving = true;
-    sf::Vector2i pointer{-1, -1};  // where the last frame saw the pointer
 };
