@@ -8,7 +8,7 @@ packages=(
     libsfml-dev libsfml-audio2.5 libopenal1 libgtest-dev googletest
     xvfb xauth xdotool x11-apps x11-utils imagemagick
     libgl1-mesa-dri mesa-utils libfreetype-dev libx11-dev libstb-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     libcli11-dev
     dpkg-dev lintian appstream desktop-file-utils
     "$@"

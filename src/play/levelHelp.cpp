@@ -7,18 +7,13 @@
 namespace {
 
 const std::vector<helpSheet::row>& levelKeys() {
-    static const std::vector<helpSheet::row> rows{{"Press on a block, drag", "it follows and pushes"},
-                                                  {"Release", "blocks snap to the grid"},
-                                                  {"Arrow keys", "move the cursor, or the held block"},
-                                                  {"Space, Enter", "take or let go at the cursor"},
-                                                  {"Ctrl+Z or Backspace, Ctrl+Y", "undo, redo"},
-                                                  {"R", "restart the level"},
-                                                  {"H, Shift+H", "hint: the best move, or all of them"},
-                                                  {"Tab, M", "moves, par and best; sound"},
-                                                  {"Escape, close window", "back to the browser"},
-                                                  {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
-                                                  {"Key or click in a transition", "skips it"},
-                                                  {"F1", "this help"}};
+    static const std::vector<helpSheet::row> rows{
+        {"Press on a block, drag", "it follows and pushes"},   {"Release", "blocks snap to the grid"},
+        {"Arrow keys", "move the cursor, or the held block"},  {"Space, Enter", "take or let go at the cursor"},
+        {"Ctrl+Z or Backspace, Ctrl+Y", "undo, redo"},         {"R", "restart the level"},
+        {"H, Shift+H", "hint: the best move, or all of them"}, {"Tab, M", "moves, par and best; sound"},
+        {"Escape, close window", "back to the browser"},       {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
+        {"Key or click in a transition", "skips it"},          {"F1", "this help"}};
     return rows;
 }
 

@@ -28,8 +28,9 @@ struct screenGame : realGameTest {
         if (shown.id == 0) return shown;
         const sf::Vector2i cover = sf::Vector2i(300, 100) * zoomPercent / 100;
         const sf::Vector2i picture = (size - browserSize * zoomPercent / 100) / 2;  // the bars
-        if (!waitUntil([&] { return screen.pixel(shown, picture.x + cover.x, picture.y + cover.y) == sf::Color(200, 0, 0); },
-                       10))
+        if (!waitUntil(
+                [&] { return screen.pixel(shown, picture.x + cover.x, picture.y + cover.y) == sf::Color(200, 0, 0); },
+                10))
             return shownWindow();
         return shown;
     }

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 TEST(endlessDescription, readsItsDifficultyTheDailyMarkAndEveryBoard) {
-    const endlessDescription d = parseEndlessDescription("# two boards\n"
-                                                         "difficulty hard\n"
-                                                         "daily\n"
-                                                         "cell 48\n"
-                                                         "board 4 4\n"
-                                                         "piece 1x1 target\n"
-                                                         "piece 2x1\n"
-                                                         "board 5 3\n"
-                                                         "wall 2 2\n"
-                                                         "piece 2x1 target horizontal\n");
+    const endlessDescription d = parseEndlessDescription(
+        "# two boards\n"
+        "difficulty hard\n"
+        "daily\n"
+        "cell 48\n"
+        "board 4 4\n"
+        "piece 1x1 target\n"
+        "piece 2x1\n"
+        "board 5 3\n"
+        "wall 2 2\n"
+        "piece 2x1 target horizontal\n");
     EXPECT_EQ(d.level, difficulty::hard);
     EXPECT_TRUE(d.daily);
     ASSERT_EQ(d.boards.size(), 2u);
@@ -59,11 +60,12 @@ TEST(levelCode, readsTheCodesItWritesAndNothingElse) {
         unsigned long long seed;
     };
     const row rows[] = {
-        {"E-4821", true, 'E', 4821},  {"m-7", true, 'M', 7},       {"X-0", true, 'X', 0},
-        {"D-20260314", true, 'D', 20260314},
-        {"H-99999", true, 'H', 99999}, {"Q-12", false, 0, 0},      {"E4821", false, 0, 0},
-        {"E-", false, 0, 0},          {"E-12a", false, 0, 0},      {"E--12", false, 0, 0},
-        {"E- 12", false, 0, 0},       {"E-1234567890123456789", false, 0, 0},
+        {"E-4821", true, 'E', 4821},   {"m-7", true, 'M', 7},
+        {"X-0", true, 'X', 0},         {"D-20260314", true, 'D', 20260314},
+        {"H-99999", true, 'H', 99999}, {"Q-12", false, 0, 0},
+        {"E4821", false, 0, 0},        {"E-", false, 0, 0},
+        {"E-12a", false, 0, 0},        {"E--12", false, 0, 0},
+        {"E- 12", false, 0, 0},        {"E-1234567890123456789", false, 0, 0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.text);

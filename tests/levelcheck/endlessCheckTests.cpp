@@ -11,8 +11,8 @@ TEST(endlessChecks, aDescriptionThatCannotMakeALevelIsAnErrorAtItsLine) {
     struct row {
         const char* text;
         bool snapshot;
-        int line;                 // of the error; -1: no error
-        const char* message;      // part of the error's message
+        int line;             // of the error; -1: no error
+        const char* message;  // part of the error's message
         std::size_t warnings;
     };
     const row rows[] = {
