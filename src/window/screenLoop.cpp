@@ -11,6 +11,10 @@ namespace {
 
 // How often a screen whose thread works is looked at while nothing else happens.
 constexpr float workingLook = 0.1f;
+// The longest sleep otherwise: should a wake-up ever be missed (a window system that queues an
+// event where the wait does not see it), the game answers within half a second all the same.
+// Looking costs a few microseconds and draws nothing.
+constexpr float idleLook = 0.5f;
 
 }  // namespace
 
@@ -51,7 +55,7 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
             // Nothing moves. Drawing may have let the window queue events: those are the next
             // frame's; without any, sleep until the window has news.
             if (collectEvents(window, waiting)) continue;
-            wait.sleep(top.working() ? workingLook : -1.f);
+            wait.sleep(top.working() ? workingLook : idleLook);
             restFrames();
             continue;
         }
