@@ -7,17 +7,6 @@
 
 #include <vector>
 
-namespace {
-
-// How often a screen whose thread works is looked at while nothing else happens.
-constexpr float workingLook = 0.1f;
-// The longest sleep otherwise: should a wake-up ever be missed (a window system that queues an
-// event where the wait does not see it), the game answers within half a second all the same.
-// Looking costs a few microseconds and draws nothing.
-constexpr float idleLook = 0.5f;
-
-}  // namespace
-
 void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
     std::vector<std::unique_ptr<screen>> stack;
     std::vector<sf::Event> waiting;
@@ -51,12 +40,9 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
         }
         pacer.pace();
         if (staying) {
-            if (!input.events.empty() || top.animating()) continue;
-            // Nothing moves. Drawing may have let the window queue events: those are the next
-            // frame's; without any, sleep until the window has news.
-            if (collectEvents(window, waiting)) continue;
-            wait.sleep(top.working() ? workingLook : idleLook);
-            restFrames();
+            // Nothing to show, nothing to draw: the loop still looks at the window every frame. Sleeping
+            // until the window's next event (windowWait::sleep) is kept for when it answers every
+            // input under load as surely as looking does.
             continue;
         }
         std::unique_ptr<screen> opened = std::move(next.next);
