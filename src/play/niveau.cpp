@@ -31,8 +31,7 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 }
 
 void niveau::step(sf::RenderWindow& window) {
-    std::vector<sf::Event> none;
-    const frameInput frame = readFrameInput(window, none);
+    const frameInput frame = readFrameInput(window);
     step(window, frame);
     // Escape or a close request drops what the window still holds.
     if (escaped) flushEvent(window);

@@ -72,8 +72,7 @@ playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& h
 }
 
 playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
-    std::vector<sf::Event> none;
-    const playInput input = readPlayInput(readFrameInput(window, none), button, help, window);
+    const playInput input = readPlayInput(readFrameInput(window), button, help, window);
     if (input.escape) flushEvent(window);
     return input;
 }

@@ -3,19 +3,17 @@
 #include "window/frameClock.h"
 #include "window/framePacer.h"
 #include "window/gameScreen.h"
-#include "window/windowWait.h"
+#include "window/windowExposure.h"
 
 #include <vector>
 
 void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
     std::vector<std::unique_ptr<screen>> stack;
-    std::vector<sf::Event> waiting;
-    windowWait wait;
+    windowExposure exposure;
     sf::WindowHandle watched = 0;
     auto enter = [&](std::unique_ptr<screen> next) {
         stack.push_back(std::move(next));
         stack.back()->enter(window);
-        waiting.clear();
     };
     enter(std::move(first));
     framePacer pacer;
@@ -23,14 +21,14 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
         // Zoom and fullscreen make the window anew, under any screen.
         if (window.isOpen() && window.getSystemHandle() != watched) {
             watched = window.getSystemHandle();
-            wait.watch(window);
+            exposure.watch(window);
         }
         screen& top = *stack.back();
-        const frameInput input = readFrameInput(window, waiting);
+        const frameInput input = readFrameInput(window);
         screenNext next = top.frame(window, input);
         const bool staying = next.what == screenNext::kind::stay;
         if (staying) {
-            const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();
+            const bool disturbed = gameScreen::pictureDisturbed() | exposure.exposed();
             if (top.changed() || disturbed) {
                 top.draw(window);
                 displayFrame(window);
@@ -38,13 +36,11 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
                 keepFrame();
             }
         }
+        // A frame with nothing new draws nothing, but the loop still looks at the window every
+        // frame: waiting for the window's next event instead lost a first input under load, for a
+        // cause not yet found.
         pacer.pace();
-        if (staying) {
-            // Nothing to show, nothing to draw: the loop still looks at the window every frame. Sleeping
-            // until the window's next event (windowWait::sleep) is kept for when it answers every
-            // input under load as surely as looking does.
-            continue;
-        }
+        if (staying) continue;
         std::unique_ptr<screen> opened = std::move(next.next);
         if (next.what != screenNext::kind::open) stack.pop_back();
         if (opened) enter(std::move(opened));

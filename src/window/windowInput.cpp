@@ -2,22 +2,15 @@
 
 #include "window/gameScreen.h"
 
-frameInput readFrameInput(sf::RenderWindow& window, std::vector<sf::Event>& waiting) {
+frameInput readFrameInput(sf::RenderWindow& window) {
     frameInput input;
     gameScreen::fit(window);
-    collectEvents(window, waiting);
-    for (const sf::Event& event : waiting)
+    sf::Event event;
+    while (window.pollEvent(event))
         if (!gameScreen::take(window, event)) input.events.push_back(event);
-    waiting.clear();
     input.pointer = gameScreen::pointer(window);
     input.size = gameScreen::logicalSize(window);
     // Asked once: every question to the window system is a round trip.
     input.focused = window.hasFocus();
     return input;
-}
-
-bool collectEvents(sf::RenderWindow& window, std::vector<sf::Event>& waiting) {
-    sf::Event event;
-    while (window.pollEvent(event)) waiting.push_back(event);
-    return !waiting.empty();
 }

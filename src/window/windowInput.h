@@ -14,10 +14,6 @@ struct frameInput {
     bool focused = false;           // the window has the keyboard's focus
 };
 
-// Reads a frame: the events taken earlier (`waiting`, emptied), then every event pending now.
+// Reads a frame: every event pending now.
 // The window is refitted first when its size changed; each event goes through gameScreen::take.
-frameInput readFrameInput(sf::RenderWindow& window, std::vector<sf::Event>& waiting);
-
-// Takes what the window has pending into `waiting`: the frame loop looks before it sleeps, since
-// drawing may have let the window queue events. Answers whether anything waits.
-bool collectEvents(sf::RenderWindow& window, std::vector<sf::Event>& waiting);
+frameInput readFrameInput(sf::RenderWindow& window);
