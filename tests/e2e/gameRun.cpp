@@ -21,7 +21,9 @@
 
 gameRun::gameRun(std::string dataDir) : dir(std::move(dataDir)) {}
 
-gameRun::~gameRun() {
+gameRun::~gameRun() { stop(); }
+
+void gameRun::stop() {
     if (pid > 0 && status < 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -33,6 +35,10 @@ void gameRun::setEnvironment(std::string name, std::string value) {
 }
 
 void gameRun::start(const std::string& argument) {
+    // A game started again is a new run: waitForExit must wait for it, not answer the last run's
+    // status, or the new game outlives the test and its window lies over the next test's.
+    stop();
+    status = -1;
     pid = fork();
     if (pid == 0) {
         // A test that dies on its own must not leave its game's window behind for the next test.

@@ -27,6 +27,8 @@ public:
     const std::string& dataDir() const { return dir; }
 
 private:
+    void stop();  // ends a run still going, at once
+
     std::string dir;
     pid_t pid = -1;
     int status = -1;
