@@ -2,25 +2,19 @@
 
 #include "levelart/palette.h"
 #include "level/levelDescription.h"
+#include "level/shownGroups.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-// Blocks with equal non-zero solidity pass through each other; only a solidity shared by two
-// blocks or more, one of them movable, makes a group worth showing.
 void findGroups(const levelDescription& level, levelScene& scene) {
-    std::map<int, int> members, movers;
-    for (const blockDescription& b : level.blocks) {
-        if (b.solidity == 0) continue;
-        ++members[b.solidity];
-        if (b.movable) ++movers[b.solidity];
-    }
+    const shownGroups groups(level.blocks);
     std::map<int, int> index;
     std::size_t i = 0;
     for (const blockDescription& b : level.blocks) {
-        if (b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0) {
+        if (groups.shown(b.solidity)) {
             // Groups are numbered in the order they first appear.
             const int next = static_cast<int>(index.size());
             scene.pieces[i].group = index.emplace(b.solidity, next).first->second;

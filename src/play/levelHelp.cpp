@@ -1,7 +1,8 @@
 #include "play/levelHelp.h"
 
+#include "level/shownGroups.h"
+
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace {
@@ -32,15 +33,10 @@ const struct {
 }  // namespace
 
 std::vector<blockKind> blockKindsOf(const std::list<block>& blocks) {
-    std::map<int, int> members, movers;
-    for (const block& b : blocks) {
-        if (b.solidity == 0) continue;
-        ++members[b.solidity];
-        if (b.movable) ++movers[b.solidity];
-    }
+    const shownGroups groups(blocks);
     std::set<blockKind> held;
     for (const block& b : blocks) {
-        const bool grouped = b.solidity != 0 && members[b.solidity] > 1 && movers[b.solidity] > 0;
+        const bool grouped = groups.shown(b.solidity);
         const bool axisHeld = b.direction == horizontalOnly || b.direction == verticalOnly;
         if (!b.movable) held.insert(grouped ? blockKind::stripedGate : blockKind::wall);
         else {

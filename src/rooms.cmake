@@ -1,0 +1,85 @@
+# One static library per room of the game, with its sources and the rooms and libraries it uses.
+# A PIECE of a room is a library of its own, game_<room>_<piece>: code that the level makers'
+# tools link without the graphics library the rest of the room needs.
+# A project that includes this file for a few rooms (the fuzz targets, the benchmarks) sets
+# GAME_ROOMS_ON_DEMAND: a room is then built only when a target of that project links it.
+set(GAME_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR})
+function(game_room name)
+    cmake_parse_arguments(R "" "PIECE" "SOURCES;USES" ${ARGN})
+    set(target game_${name})
+    if(R_PIECE)
+        set(target game_${name}_${R_PIECE})
+    endif()
+    list(TRANSFORM R_SOURCES PREPEND ${GAME_SOURCE_ROOT}/${name}/)
+    set(demand "")
+    if(GAME_ROOMS_ON_DEMAND)
+        set(demand EXCLUDE_FROM_ALL)
+    endif()
+    add_library(${target} STATIC ${demand} ${R_SOURCES})
+    target_include_directories(${target} PUBLIC ${GAME_SOURCE_ROOT})
+    target_link_libraries(${target} PUBLIC ${R_USES})
+endfunction()
+
+# Reading files that come from outside: only regular files, within a stated size.
+game_room(files
+    SOURCES outsideFile.cpp)
+game_room(xml
+    SOURCES nodePool.cpp xml.cpp xmlReader.cpp xmlWriter.cpp
+    USES game_files)
+game_room(catalogue PIECE treeScan
+    SOURCES treeScan.cpp)
+game_room(catalogue
+    SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp recordFile.cpp sauvegarde.cpp
+    USES game_catalogue_treeScan game_files sfml-graphics)
+game_room(window
+    SOURCES cardPanel.cpp starShape.cpp centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp helpCard.cpp helpCardView.cpp keyPress.cpp
+            leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowExposure.cpp screenLoop.cpp gameFont.cpp
+    USES sfml-graphics sfml-window sfml-system X11::X11)
+# The game's sounds: the cues the screens' rules name, and the player that makes them heard.
+game_room(sound
+    SOURCES soundFile.cpp soundPlayer.cpp
+    USES game_files sfml-audio sfml-system)
+game_room(effects
+    SOURCES effectHooks.cpp endEffect.cpp predefinedEffects.cpp windowCapture.cpp windowEffect.cpp
+    USES game_window game_level sfml-graphics)
+game_room(solver
+    SOURCES cellLevel.cpp positionCode.cpp pushModel.cpp search.cpp stateTable.cpp)
+# No SFML at all: the level makers' tools read levels through this room without a display.
+game_room(level
+    SOURCES effectContainer.cpp gridSnap.cpp levelCells.cpp levelDescription.cpp levelLimits.cpp levelTerms.cpp shownGroups.cpp
+    USES game_xml game_solver)
+game_room(play
+    SOURCES block.cpp blockCells.cpp carre.cpp cellTable.cpp niveau.cpp niveauEffects.cpp
+            niveauLoad.cpp frameRules.cpp blockPusher.cpp
+            pushIndex.cpp readPlayInput.cpp playSession.cpp hintPlayer.cpp blockPlaces.cpp playHistory.cpp
+            keyboardHand.cpp boardMarks.cpp
+            backgroundSearch.cpp levelHints.cpp infoStrip.cpp stripPainter.cpp levelHelp.cpp
+            resultCard.cpp resultCardScreen.cpp resultCardView.cpp levelScreen.cpp
+    USES game_level game_xml game_solver game_effects game_window game_catalogue game_sound sfml-graphics Threads::Threads)
+game_room(browser PIECE labelFit
+    SOURCES labelFit.cpp)
+game_room(browser
+    SOURCES browserFrame.cpp browserHelp.cpp browserInput.cpp browserProgress.cpp browserScreen.cpp
+        browserSounds.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
+    USES game_browser_labelFit game_catalogue game_window game_sound sfml-graphics)
+# The canvas both art rooms and makeart compose pictures on.
+game_room(artkit
+    SOURCES ramps.cpp colour.cpp canvas.cpp
+    USES sfml-graphics)
+# A level's pictures drawn from its description, headless: levelart and the game share them.
+game_room(levelart
+    SOURCES texture.cpp roundedPiece.cpp levelScene.cpp palette.cpp background.cpp foreground.cpp snapshot.cpp
+            levelArt.cpp cover.cpp
+    USES game_level game_artkit)
+# The search for the hardest layout of a board and its pieces: no display, so the generate tool
+# links it without any graphics library.
+game_room(generator
+    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp levelFile.cpp endlessLevel.cpp
+    USES game_level game_solver game_xml game_catalogue_treeScan game_files Threads::Threads)
+# Endless levels in the game: a generated level made beside the frame loop, with its screen.
+game_room(endless
+    SOURCES endlessMaker.cpp makingScreen.cpp endlessLevels.cpp
+    USES game_generator game_levelart game_window sfml-graphics Threads::Threads)
+game_room(shell
+    SOURCES commandLine.cpp dataFolder.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
+    USES game_browser game_play game_endless game_effects game_catalogue game_window game_sound)
