@@ -33,7 +33,7 @@ game_room(catalogue
     USES game_catalogue_treeScan game_files sfml-graphics)
 game_room(window
     SOURCES cardPanel.cpp starShape.cpp centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp helpCard.cpp helpCardView.cpp keyPress.cpp
-            leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowExposure.cpp screenLoop.cpp gameFont.cpp
+            leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowWait.cpp screenLoop.cpp gameFont.cpp
     USES sfml-graphics sfml-window sfml-system X11::X11)
 # The game's sounds: the cues the screens' rules name, and the player that makes them heard.
 game_room(sound

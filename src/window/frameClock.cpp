@@ -8,14 +8,23 @@ sf::Clock& sinceLastDisplay() {
     return clock;
 }
 float lastInterval = 0.f;
+bool rested = false;
+
+void measure() {
+    const float interval = sinceLastDisplay().restart().asSeconds();
+    lastInterval = rested ? 1.f / 30 : interval;
+    rested = false;
+}
 }  // namespace
 
 void displayFrame(sf::RenderWindow& window) {
     window.display();
-    lastInterval = sinceLastDisplay().restart().asSeconds();
+    measure();
 }
 
-void keepFrame() { lastInterval = sinceLastDisplay().restart().asSeconds(); }
+void keepFrame() { measure(); }
+
+void restFrames() { rested = true; }
 
 float lastFrameTime() { return lastInterval; }
 

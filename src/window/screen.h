@@ -30,7 +30,7 @@ struct screenNext {
 // One screen of the game, as the one frame loop (screenLoop) runs it: the browser, a level, a
 // card over it, the making of a generated level. A screen turns a frame's input into its next
 // state, says whether that state shows anything new, draws it, and says what comes next. The loop
-// owns the pacing and the showing of frames.
+// owns the pacing, the sleeping and the showing of frames.
 class screen {
 public:
     virtual ~screen() = default;

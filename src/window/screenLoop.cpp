@@ -3,17 +3,30 @@
 #include "window/frameClock.h"
 #include "window/framePacer.h"
 #include "window/gameScreen.h"
-#include "window/windowExposure.h"
+#include "window/windowWait.h"
 
 #include <vector>
 
+namespace {
+
+// How often a screen whose thread works is looked at while nothing else happens.
+constexpr float workingLook = 0.1f;
+// The longest sleep otherwise: should a wake-up ever be missed (a window system that queues an
+// event where the wait does not see it), the game answers within half a second all the same.
+// Looking costs a few microseconds and draws nothing.
+constexpr float idleLook = 0.5f;
+
+}  // namespace
+
 void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
     std::vector<std::unique_ptr<screen>> stack;
-    windowExposure exposure;
+    std::vector<sf::Event> waiting;
+    windowWait wait;
     sf::WindowHandle watched = 0;
     auto enter = [&](std::unique_ptr<screen> next) {
         stack.push_back(std::move(next));
         stack.back()->enter(window);
+        waiting.clear();
     };
     enter(std::move(first));
     framePacer pacer;
@@ -21,14 +34,14 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
         // Zoom and fullscreen make the window anew, under any screen.
         if (window.isOpen() && window.getSystemHandle() != watched) {
             watched = window.getSystemHandle();
-            exposure.watch(window);
+            wait.watch(window);
         }
         screen& top = *stack.back();
-        const frameInput input = readFrameInput(window);
+        const frameInput input = readFrameInput(window, waiting);
         screenNext next = top.frame(window, input);
         const bool staying = next.what == screenNext::kind::stay;
         if (staying) {
-            const bool disturbed = gameScreen::pictureDisturbed() | exposure.exposed();
+            const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();
             if (top.changed() || disturbed) {
                 top.draw(window);
                 displayFrame(window);
@@ -36,11 +49,16 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
                 keepFrame();
             }
         }
-        // A frame with nothing new draws nothing, but the loop still looks at the window every
-        // frame: waiting for the window's next event instead lost a first input under load, for a
-        // cause not yet found.
         pacer.pace();
-        if (staying) continue;
+        if (staying) {
+            if (!input.events.empty() || top.animating()) continue;
+            // Nothing moves. Drawing may have let the window queue events: those are the next
+            // frame's; without any, sleep until the window has news.
+            if (collectEvents(window, waiting)) continue;
+            wait.sleep(top.working() ? workingLook : idleLook);
+            restFrames();
+            continue;
+        }
         std::unique_ptr<screen> opened = std::move(next.next);
         if (next.what != screenNext::kind::open) stack.pop_back();
         if (opened) enter(std::move(opened));

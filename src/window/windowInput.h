@@ -14,6 +14,12 @@ struct frameInput {
     bool focused = false;           // the window has the keyboard's focus
 };
 
-// Reads a frame: every event pending now.
+// Reads a frame: the events taken earlier (`waiting`, emptied), then every event pending now.
 // The window is refitted first when its size changed; each event goes through gameScreen::take.
+frameInput readFrameInput(sf::RenderWindow& window, std::vector<sf::Event>& waiting);
+// The same with nothing taken earlier.
 frameInput readFrameInput(sf::RenderWindow& window);
+
+// Takes what the window has pending into `waiting`: the frame loop looks before it sleeps, since
+// drawing and the window system's answers may have queued events. Answers whether anything waits.
+bool collectEvents(sf::RenderWindow& window, std::vector<sf::Event>& waiting);
