@@ -31,8 +31,9 @@ game_room(catalogue PIECE treeScan
 game_room(catalogue
     SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp recordFile.cpp sauvegarde.cpp
     USES game_catalogue_treeScan game_files sfml-graphics)
+# The one frame loop and what every screen does with its window.
 game_room(window
-    SOURCES cardPanel.cpp starShape.cpp centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp helpCard.cpp helpCardView.cpp keyPress.cpp
+    SOURCES centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp keyPress.cpp
             leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowWait.cpp screenLoop.cpp gameFont.cpp
     USES sfml-graphics sfml-window sfml-system X11::X11)
 # The game's sounds: the cues the screens' rules name, and the player that makes them heard.
@@ -42,26 +43,41 @@ game_room(sound
 game_room(effects
     SOURCES effectHooks.cpp endEffect.cpp predefinedEffects.cpp windowCapture.cpp windowEffect.cpp
     USES game_window game_level sfml-graphics)
+# How a block moves, written once for the game's pixel steps and the solver's whole cells, and the
+# level in whole cells: no SFML, nothing under it.
+game_room(rules
+    SOURCES cellLevel.cpp)
 game_room(solver
-    SOURCES cellLevel.cpp positionCode.cpp pushModel.cpp search.cpp stateTable.cpp)
+    SOURCES positionCode.cpp pushModel.cpp search.cpp stateTable.cpp
+    USES game_rules)
 # No SFML at all: the level makers' tools read levels through this room without a display.
 game_room(level
     SOURCES effectContainer.cpp gridSnap.cpp levelCells.cpp levelDescription.cpp levelLimits.cpp levelTerms.cpp shownGroups.cpp
-    USES game_xml game_solver)
+    USES game_xml game_rules)
+# The pixel engine: squares, blocks, the pusher and its index, where the blocks stand.
+game_room(board
+    SOURCES block.cpp carre.cpp blockPusher.cpp pushIndex.cpp cellTable.cpp blockCells.cpp blockPlaces.cpp
+    USES game_level game_rules sfml-graphics)
+# A visit's history, counts and hints, over the board as it stands.
+game_room(session
+    SOURCES playSession.cpp playHistory.cpp levelHints.cpp backgroundSearch.cpp hintPlayer.cpp infoStrip.cpp
+    USES game_board game_solver Threads::Threads)
+# The cards drawn over a screen: help and result, their panel and stars.
+game_room(cards
+    SOURCES helpCard.cpp helpCardView.cpp cardPanel.cpp starShape.cpp resultCard.cpp resultCardScreen.cpp
+            resultCardView.cpp levelHelp.cpp
+    USES game_board game_window game_catalogue sfml-graphics)
 game_room(play
-    SOURCES block.cpp blockCells.cpp carre.cpp cellTable.cpp niveau.cpp niveauEffects.cpp
-            niveauLoad.cpp frameRules.cpp blockPusher.cpp
-            pushIndex.cpp readPlayInput.cpp playSession.cpp hintPlayer.cpp blockPlaces.cpp playHistory.cpp
-            keyboardHand.cpp boardMarks.cpp
-            backgroundSearch.cpp levelHints.cpp infoStrip.cpp stripPainter.cpp levelHelp.cpp
-            resultCard.cpp resultCardScreen.cpp resultCardView.cpp levelScreen.cpp
-    USES game_level game_xml game_solver game_effects game_window game_catalogue game_sound sfml-graphics Threads::Threads)
+    SOURCES niveau.cpp niveauEffects.cpp niveauLoad.cpp frameRules.cpp readPlayInput.cpp keyboardHand.cpp boardMarks.cpp
+            stripPainter.cpp levelScreen.cpp
+    USES game_board game_session game_cards game_level game_xml game_solver game_effects game_window game_catalogue
+         game_sound sfml-graphics Threads::Threads)
 game_room(browser PIECE labelFit
     SOURCES labelFit.cpp)
 game_room(browser
     SOURCES browserFrame.cpp browserHelp.cpp browserInput.cpp browserProgress.cpp browserScreen.cpp
         browserSounds.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
-    USES game_browser_labelFit game_catalogue game_window game_sound sfml-graphics)
+    USES game_browser_labelFit game_cards game_catalogue game_window game_sound sfml-graphics)
 # The canvas both art rooms and makeart compose pictures on.
 game_room(artkit
     SOURCES ramps.cpp colour.cpp canvas.cpp
@@ -79,7 +95,7 @@ game_room(generator
 # Endless levels in the game: a generated level made beside the frame loop, with its screen.
 game_room(endless
     SOURCES endlessMaker.cpp makingScreen.cpp endlessLevels.cpp
-    USES game_generator game_levelart game_window sfml-graphics Threads::Threads)
+    USES game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
 game_room(shell
     SOURCES commandLine.cpp dataFolder.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
     USES game_browser game_play game_endless game_effects game_catalogue game_window game_sound)

@@ -110,8 +110,6 @@ int shownPackAt(float s1) {
 
 float listAlphaAt(float s1) { return 2 * 255 * Fabs(static_cast<float>((s1 - lowerInt(s1)) - 0.5)); }
 
-bool isLineHovered(int px, int py, int y) { return 50 < px && px <= 319 && y < py && py < y + 30; }
-
 void markPosition(float alpha, int y, float& x, float& markY) {
     x = (alpha - 255) * (y - 240) / 255;
     markY = y + (255 - alpha) / 5;

@@ -100,5 +100,4 @@ void pointerInDrawingSpace(const browserInput& input, int& px, int& py);
 int rowOrigin(float s0);
 int shownPackAt(float s1);
 float listAlphaAt(float s1);
-bool isLineHovered(int px, int py, int y);
 void markPosition(float alpha, int y, float& x, float& markY);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/helpCard.h"
+#include "cards/helpCard.h"
 #include "window/leftButton.h"
 #include "window/windowInput.h"
 

@@ -3,8 +3,8 @@
 #include "browser/browserFrame.h"
 #include "browser/browserScreen.h"
 #include "catalogue/playerSettings.h"
-#include "window/helpCard.h"
-#include "window/helpCardView.h"
+#include "cards/helpCard.h"
+#include "cards/helpCardView.h"
 #include "window/leftButton.h"
 #include "window/screen.h"
 

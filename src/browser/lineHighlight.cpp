@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "browser/browserFrame.h"
-
 namespace {
 
 constexpr int firstLineY = 250, lineHeight = 30, drawingHeight = 480;
@@ -18,6 +16,8 @@ int reachableLines(std::size_t levelCount) {
     const int inWindow = (drawingHeight - 2 - firstLineY) / lineHeight + 1;
     return static_cast<int>(std::min<std::size_t>(levelCount, static_cast<std::size_t>(inWindow)));
 }
+
+bool isLineHovered(int px, int py, int y) { return 50 < px && px <= 319 && y < py && py < y + 30; }
 
 int lineUnderPointer(int px, int py, std::size_t levelCount) {
     for (std::size_t j = 0; j < levelCount; ++j)

@@ -16,6 +16,9 @@ struct keyHighlight {
 // that run below the window are drawn but never highlighted.
 int reachableLines(std::size_t levelCount);
 
+// Whether the pointer (px, py in drawing space) is over the level line drawn at height y.
+bool isLineHovered(int px, int py, int y);
+
 // The line under the pointer (px, py in drawing space) among `levelCount` lines, or -1.
 int lineUnderPointer(int px, int py, std::size_t levelCount);
 

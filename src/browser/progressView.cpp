@@ -1,6 +1,6 @@
 #include "browser/progressView.h"
 
-#include "window/starShape.h"
+#include "cards/starShape.h"
 
 #include <cmath>
 

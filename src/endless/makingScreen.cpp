@@ -2,7 +2,7 @@
 
 #include "endless/endlessLevels.h"
 
-#include "window/cardPanel.h"
+#include "cards/cardPanel.h"
 #include "window/centredWindow.h"
 #include "window/gameFont.h"
 #include "window/screenLoop.h"

@@ -2,7 +2,7 @@
 
 #include "solver/positionMoves.h"
 #include "solver/pushModel.h"
-#include "solver/pushRules.h"
+#include "rules/pushRules.h"
 
 #include "level/levelTerms.h"
 

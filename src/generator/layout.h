@@ -2,7 +2,7 @@
 
 #include "generator/pieceSet.h"
 
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 
 #include <random>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 
 #include <string>
 #include <vector>

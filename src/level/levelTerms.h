@@ -4,7 +4,7 @@
 // tools compare with these names, and read and write the words through one table, so that the
 // reader, the checker and the generator never disagree on a spelling.
 
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 
 #include <string>
 #include <vector>

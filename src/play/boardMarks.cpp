@@ -1,6 +1,6 @@
 #include "play/boardMarks.h"
 
-#include "play/block.h"
+#include "board/block.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 

@@ -2,7 +2,7 @@
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
-#include "play/playHistory.h"
+#include "session/playHistory.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "play/keyboardHand.h"
 
-#include "play/block.h"
+#include "board/block.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "play/blockPlaces.h"
-#include "play/boardView.h"
-#include "play/playKeys.h"
+#include "board/blockPlaces.h"
+#include "board/boardView.h"
+#include "session/playKeys.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "play/levelScreen.h"
 
 #include "catalogue/playerSettings.h"
-#include "play/levelHints.h"
+#include "session/levelHints.h"
 #include "sound/soundPlayer.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "play/niveau.h"
 
-#include "play/levelHelp.h"
+#include "cards/levelHelp.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"

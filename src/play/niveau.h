@@ -1,17 +1,17 @@
 #pragma once
 
-#include "play/block.h"
+#include "board/block.h"
 #include "level/effectContainer.h"
-#include "play/blockPusher.h"
-#include "play/boardView.h"
+#include "board/blockPusher.h"
+#include "board/boardView.h"
 #include "play/boardMarks.h"
 #include "play/frameOutcome.h"
 #include "play/keyboardHand.h"
 #include "play/playInput.h"
-#include "play/playSession.h"
+#include "session/playSession.h"
 #include "play/stripPainter.h"
-#include "window/helpCard.h"
-#include "window/helpCardView.h"
+#include "cards/helpCard.h"
+#include "cards/helpCardView.h"
 #include "window/leftButton.h"
 #include "window/windowInput.h"
 

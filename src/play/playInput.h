@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/playKeys.h"
+#include "session/playKeys.h"
 
 #include <vector>
 

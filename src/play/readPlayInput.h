@@ -2,7 +2,7 @@
 
 #include "play/playInput.h"
 
-#include "window/helpCard.h"
+#include "cards/helpCard.h"
 #include "window/leftButton.h"
 #include "window/windowInput.h"
 

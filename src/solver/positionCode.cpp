@@ -1,6 +1,6 @@
 #include "solver/positionCode.h"
 
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 
 #include <algorithm>
 

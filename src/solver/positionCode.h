@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 #include "solver/pushModel.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 #include "solver/pushModel.h"
 
 #include <cstdint>

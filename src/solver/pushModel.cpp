@@ -1,6 +1,6 @@
 #include "solver/pushModel.h"
 
-#include "solver/pushRules.h"
+#include "rules/pushRules.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solver/cellLevel.h"
-#include "solver/pushRules.h"
+#include "rules/cellLevel.h"
+#include "rules/pushRules.h"
 
 #include <cstdint>
 #include <vector>

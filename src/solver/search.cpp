@@ -6,7 +6,7 @@
 #include "solver/positionCode.h"
 #include "solver/stateTable.h"
 
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 
 #include <algorithm>
 #include <cstdint>

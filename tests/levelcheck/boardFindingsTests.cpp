@@ -2,7 +2,7 @@
 // block on the same cell; on boards drawn as text, then as the checker prints them for a file.
 #include "boardChecks.h"
 #include "levelChecks.h"
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 
 #include "scratchLevel.h"
 

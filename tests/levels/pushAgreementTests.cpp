@@ -4,7 +4,7 @@
 #include "scratchLevel.h"
 
 #include "level/levelCells.h"
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 #include "solver/pushModel.h"
 #include "replay.h"
 

@@ -1,7 +1,7 @@
 // The press rule in its two forms: over the game's list of blocks and over the cell model's bit
 // sets. Both must name the same block, or the solver plans drags that the game's presses cannot
 // start.
-#include "solver/pushRules.h"
+#include "rules/pushRules.h"
 
 #include <gtest/gtest.h>
 

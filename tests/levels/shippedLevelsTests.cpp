@@ -3,7 +3,7 @@
 #include "shippedLevels.h"
 
 #include "level/levelCells.h"
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 #include "replay.h"
 #include "solver/search.h"
 

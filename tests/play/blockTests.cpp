@@ -1,4 +1,4 @@
-#include "play/block.h"
+#include "board/block.h"
 
 #include <gtest/gtest.h>
 

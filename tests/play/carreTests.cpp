@@ -1,5 +1,5 @@
-#include "play/block.h"
-#include "play/carre.h"
+#include "board/block.h"
+#include "board/carre.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The info strip: what it says and when it shows.
 #include "levelBuilder.h"
 
-#include "play/infoStrip.h"
+#include "session/infoStrip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The level's help card: which kinds of block a level holds, and the rules its card lists.
-#include "play/levelHelp.h"
+#include "cards/levelHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
 #include "level/levelTerms.h"
-#include "play/blockCells.h"
-#include "play/levelHints.h"
+#include "board/blockCells.h"
+#include "session/levelHints.h"
 #include "solver/search.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The result card's rules: the choice a frame's keys and clicks make, and what the card says.
-#include "play/resultCard.h"
+#include "cards/resultCard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "boardChecks.h"
 
-#include "solver/blockDirection.h"
-#include "solver/pushRules.h"
+#include "rules/blockDirection.h"
+#include "rules/pushRules.h"
 
 #include <algorithm>
 #include <deque>

@@ -8,7 +8,7 @@
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
 #include "level/levelTerms.h"
-#include "solver/pushRules.h"
+#include "rules/pushRules.h"
 #include "solver/search.h"
 #include "xml/xml.h"
 

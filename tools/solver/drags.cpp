@@ -1,6 +1,6 @@
 #include "drags.h"
 
-#include "solver/blockDirection.h"
+#include "rules/blockDirection.h"
 #include "solver/pushModel.h"
 
 #include <ostream>

@@ -4,7 +4,7 @@
 // file and the message on standard error), 2 wrong usage, 3 the search stopped before an
 // answer, 4 the replay did not win, 5 unsolvable.
 #include "level/levelCells.h"
-#include "solver/cellLevel.h"
+#include "rules/cellLevel.h"
 #include "drags.h"
 #include "fileMessage.h"
 #include "replay.h"

@@ -3,7 +3,7 @@
 #include "drags.h"
 #include "solver/pushModel.h"
 #include "play/dragPace.h"
-#include "solver/pushRules.h"
+#include "rules/pushRules.h"
 #include "play/niveau.h"
 
 #include <algorithm>
