@@ -60,13 +60,13 @@ game_room(board
     USES game_level game_rules sfml-graphics)
 # A visit's history, counts and hints, over the board as it stands.
 game_room(session
-    SOURCES playSession.cpp playHistory.cpp levelHints.cpp backgroundSearch.cpp hintPlayer.cpp infoStrip.cpp
+    SOURCES playSession.cpp playHistory.cpp levelHints.cpp backgroundSearch.cpp hintPlayer.cpp infoStrip.cpp score.cpp
     USES game_board game_solver Threads::Threads)
 # The cards drawn over a screen: help and result, their panel and stars.
 game_room(cards
     SOURCES helpCard.cpp helpCardView.cpp cardPanel.cpp starShape.cpp resultCard.cpp resultCardScreen.cpp
             resultCardView.cpp levelHelp.cpp
-    USES game_board game_window game_catalogue sfml-graphics)
+    USES game_board game_session game_window game_catalogue sfml-graphics)
 game_room(play
     SOURCES niveau.cpp niveauEffects.cpp niveauLoad.cpp frameRules.cpp readPlayInput.cpp keyboardHand.cpp boardMarks.cpp
             stripPainter.cpp levelScreen.cpp
@@ -77,7 +77,7 @@ game_room(browser PIECE labelFit
 game_room(browser
     SOURCES browserFrame.cpp browserHelp.cpp browserInput.cpp browserProgress.cpp browserScreen.cpp
         browserSounds.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
-    USES game_browser_labelFit game_cards game_catalogue game_window game_sound sfml-graphics)
+    USES game_browser_labelFit game_cards game_session game_catalogue game_window game_sound sfml-graphics)
 # The canvas both art rooms and makeart compose pictures on.
 game_room(artkit
     SOURCES ramps.cpp colour.cpp canvas.cpp

@@ -7,7 +7,7 @@
 
 #include "browser/browserInput.h"
 #include "browser/lineHighlight.h"
-#include "catalogue/medal.h"
+#include "session/score.h"
 
 // The rules of one browser frame: spring, pack row, level column, arrows, keys and the snapshot
 // fade. Pure functions of a state and an input record; the screen only draws what they return.

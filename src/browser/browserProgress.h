@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "browser/browserFrame.h"
-#include "catalogue/medal.h"
+#include "session/score.h"
 
 class bestMoves;
 class levelPars;

@@ -15,15 +15,6 @@ sf::Color withAlpha(sf::Color colour, std::uint8_t alpha) {
     return colour;
 }
 
-int starCount(medal m) {
-    switch (m) {
-    case medal::threeStars: return 3;
-    case medal::twoStars: return 2;
-    case medal::oneStar: return 1;
-    default: return 0;
-    }
-}
-
 // A level line's text is drawn at its y with size 32: this is the middle of its capitals.
 constexpr float lineMiddle = 22.f;
 
@@ -49,7 +40,7 @@ void progressView::drawMedal(sf::RenderWindow& window, const sf::Text& name, con
         return;
     }
     star.setFillColor(withAlpha(gold, alpha));
-    for (int i = 0; i < starCount(line.progress); ++i) {
+    for (int i = 0; i < starsOf(line.progress); ++i) {
         star.setPosition(x + 18.f * static_cast<float>(i), y);
         window.draw(star);
     }

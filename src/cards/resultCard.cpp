@@ -27,22 +27,7 @@ resultChoice resultChoiceOf(const resultInput& input) {
     return resultChoice::waiting;
 }
 
-medal resultMedal(const resultFacts& facts) {
-    if (facts.hintUsed) return medal::hints;
-    if (!facts.par) return medal::oneStar;
-    return medalOf(facts.moves, *facts.par, false);
-}
-
-int starsOf(medal m) {
-    switch (m) {
-    case medal::threeStars: return 3;
-    case medal::twoStars: return 2;
-    case medal::oneStar: return 1;
-    case medal::none:
-    case medal::hints: return 0;
-    }
-    return 0;
-}
+medal resultMedal(const resultFacts& facts) { return winMedal(facts.moves, facts.par, facts.hintUsed); }
 
 resultSheet resultSheetOf(const resultFacts& facts) {
     resultSheet sheet;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/medal.h"
+#include "session/score.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -41,9 +41,8 @@ struct resultFacts {
     bool hintUsed = false;
 };
 
-// The card's medal: medalOf against a known par; without one, a win is worth one star.
+// The card's medal: the win's against its par (winMedal).
 medal resultMedal(const resultFacts& facts);
-int starsOf(medal m);  // 0 to 3
 
 // What the card says, top to bottom.
 struct resultSheet {

@@ -2,7 +2,7 @@
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
-#include "session/playHistory.h"
+#include "session/score.h"
 
 #include <algorithm>
 #include <climits>

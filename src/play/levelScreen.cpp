@@ -6,8 +6,29 @@
 
 #include <iostream>
 
+levelScreen::levelScreen(niveau& level, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
+                         levelOutcome& outcome)
+    : level(level), settings(settings), sounds(sounds), outcome(outcome) {
+    level.session.open(start.best, level.board());
+    if (!start.label.empty()) level.session.label(start.label);
+    level.session.showStrip(settings.infoStrip);
+    sounds.setOn(settings.soundOn());
+    tell();
+}
+
+void levelScreen::tell() {
+    outcome.escaped = level.escaped;
+    outcome.won = level.won;
+    outcome.moves = level.session.moves();
+    outcome.hintUsed = level.session.hintUsed();
+    const levelHints& search = level.session.search();
+    outcome.par = search.parKnown() ? std::optional<int>(search.par()) : std::nullopt;
+    outcome.stripShown = level.session.stripShown();
+}
+
 screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input) {
     level.step(window, input);
+    tell();
     if (level.lastFrame.soundSwitched) sounds.setOn(!sounds.isOn());
     sounds.play(level.lastFrame.cues);
     if (level.session.stripShown() != settings.infoStrip) {

@@ -29,8 +29,3 @@ private:
     std::vector<historyStep> steps;
     std::size_t done = 0;  // steps[0, done) are in effect
 };
-
-// The cells between the nearest cells of two places of a held block, across plus down: what a
-// drag counts each time the block's nearest cell changes. The nearest cell is the one a release
-// there would snap to, so a place written off the grid counts from its snapped cell.
-int cellsTravelled(squarePlace from, squarePlace to, int cellWidth, int cellHeight);

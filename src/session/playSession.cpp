@@ -2,6 +2,7 @@
 
 #include "board/block.h"
 #include "session/hintPlayer.h"
+#include "session/score.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void playSession::onRelease(const boardView& board, bool solved) {
         if (changed) pauseLeft = solutionPause;
         else playingSolution = false;
     }
-    if (solved && !usedHint && (!best || history.moves() < *best)) {
+    if (solved && setsBest(history.moves(), best, usedHint)) {
         best = history.moves();
         info.say(newBest, false);
     }

@@ -7,11 +7,11 @@
 #include "catalogue/playerSettings.h"
 #include "endless/endlessLevels.h"
 #include "endless/makingScreen.h"
-#include "session/levelHints.h"
 #include "play/niveau.h"
 #include "play/levelScreen.h"
 #include "cards/resultCardScreen.h"
 #include "shell/nextLevel.h"
+#include "session/score.h"
 #include "shell/progressKeeper.h"
 #include "sound/soundPlayer.h"
 #include "window/centredWindow.h"
@@ -143,35 +143,35 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     player.settings.read(std::cerr);  // the browser may have changed them
     best.read(std::cerr);
     player.pars.read(std::cerr);
-    level.session.open(best.of(path), level.board());
-    if (const std::optional<std::string> code = codeOfKeptFolder(path)) level.session.label(*code);
-    level.session.showStrip(player.settings.infoStrip);
-    player.sounds.setOn(player.settings.soundOn());
-    runScreens(window, std::make_unique<levelScreen>(level, player.settings, player.sounds));
+    levelStart start;
+    start.best = best.of(path);
+    if (const std::optional<std::string> code = codeOfKeptFolder(path)) start.label = *code;
+    levelOutcome visit;
+    runScreens(window, std::make_unique<levelScreen>(level, player.settings, player.sounds, start, visit));
     // A player who shows the strip follows the counts, so a win shows them on a card first.
-    const bool resultCard = level.won && level.session.stripShown();
-    if (level.escaped) level.displayEscapeEffect(window);
-    if (level.won && !resultCard) {
+    const bool resultCard = visit.won && visit.stripShown;
+    if (visit.escaped) level.displayEscapeEffect(window);
+    if (visit.won && !resultCard) {
         level.displayWinEffect(window);
         recordWin();
     }
     // The card says what the player's files say, so the win is recorded before it shows.
     if (resultCard) recordWin();
-    const levelHints& search = level.session.search();
-    if (search.parKnown()) {
-        best.dropBelowPar(path, search.par(), std::cerr);
-        player.pars.found(path, search.par(), std::cerr);
+    if (visit.par) {
+        best.dropBelowPar(path, *visit.par, std::cerr);
+        player.pars.found(path, *visit.par, std::cerr);
     }
     bool newBest = false;
-    if (level.won && !level.session.hintUsed()) newBest = best.won(path, level.session.moves(), std::cerr);
+    if (visit.won && setsBest(visit.moves, best.of(path), visit.hintUsed))
+        newBest = best.won(path, visit.moves, std::cerr);
     if (!resultCard) return afterLevel::browser;
 
     resultFacts facts;
-    facts.moves = level.session.moves();
-    if (search.parKnown()) facts.par = search.par();
+    facts.moves = visit.moves;
+    facts.par = visit.par;
     facts.best = best.of(path);
     facts.newBest = newBest;
-    facts.hintUsed = level.session.hintUsed();
+    facts.hintUsed = visit.hintUsed;
     switch (showResultCard(window, facts)) {
     case resultChoice::next: return afterLevel::nextLevel;
     case resultChoice::again: return afterLevel::sameLevel;

@@ -6,6 +6,7 @@
 #include "level/levelTerms.h"
 #include "board/blockCells.h"
 #include "session/levelHints.h"
+#include "session/score.h"
 #include "solver/search.h"
 
 #include <gtest/gtest.h>
