@@ -22,3 +22,12 @@ void drawCardPanel(sf::RenderTarget& target, sf::Vector2f window, const cardPlac
     panel.setOutlineThickness(-2);
     target.draw(panel, sf::RenderStates(place.transform));
 }
+
+sf::Vector2f cardView(sf::RenderTarget& target) {
+    const sf::View screen = target.getView();
+    const sf::Vector2f size = screen.getSize();
+    sf::View placed(sf::FloatRect(0, 0, size.x, size.y));
+    placed.setViewport(screen.getViewport());
+    target.setView(placed);
+    return size;
+}

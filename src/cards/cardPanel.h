@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Transform.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <algorithm>
@@ -54,3 +55,8 @@ cardPlace placeCard(sf::Vector2f window, measureCard measure) {
 
 // Dims the whole window, then draws the card's panel of `card` pixels at its place.
 void drawCardPanel(sf::RenderTarget& target, sf::Vector2f window, const cardPlace& place, sf::Vector2f card);
+
+// The screen's logical pixels as a view of their own, on the target's viewport: a card is laid out
+// in them over the screen's picture, so that it scales with it. Answers their size; the view it
+// replaced is the caller's to put back.
+sf::Vector2f cardView(sf::RenderTarget& target);

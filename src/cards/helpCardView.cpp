@@ -232,8 +232,9 @@ void drawPicture(sf::RenderTarget& target, const sf::RenderStates& states, helpP
 
 void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
     const sf::Font& font = gameFont();
-    // Laid over the screen's own picture, in its logical pixels, so that it scales with it.
-    const sf::Vector2f screen = window.getView().getSize();
+    // Laid over the screen's own picture.
+    const sf::View kept = window.getView();
+    const sf::Vector2f screen = cardView(window);
     const float w = screen.x, h = screen.y;
 
     const cardPlace place = placeCard({w, h}, [&](unsigned size) {
@@ -241,12 +242,6 @@ void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
         return sf::Vector2f(tried.width, tried.height);
     });
     const layout l = measure(font, sheet, place.size);
-
-    const sf::View kept = window.getView();
-    window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
-    sf::View placed = window.getView();
-    placed.setViewport(kept.getViewport());
-    window.setView(placed);
     drawCardPanel(window, {w, h}, place, {l.width, l.height});
     const sf::RenderStates states(place.transform);
 

@@ -75,8 +75,9 @@ void resultCardView::keepBoard(sf::RenderWindow& window) {
 
 void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
     const sf::Font& font = gameFont();
-    // Laid over the board in its logical pixels, so that it scales with it.
-    const sf::Vector2f screen = window.getView().getSize();
+    // Laid over the board.
+    const sf::View kept = window.getView();
+    const sf::Vector2f screen = cardView(window);
     const float w = screen.x, h = screen.y;
 
     const cardPlace place = placeCard({w, h}, [&](unsigned size) {
@@ -84,11 +85,6 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
         return sf::Vector2f(tried.width, tried.height);
     });
     const layout l = measure(font, sheet, place.size);
-
-    const sf::View kept = window.getView();
-    sf::View placed(sf::FloatRect(0, 0, w, h));
-    placed.setViewport(kept.getViewport());
-    window.setView(placed);
     window.clear(sf::Color::Black);
     // The board without the bars around it, so that it still fits a window made anew meanwhile.
     sf::Sprite picture(board, boardArea);
