@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/climb.h"
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include <algorithm>
 #include <chrono>

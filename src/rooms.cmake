@@ -90,12 +90,17 @@ game_room(levelart
 # The search for the hardest layout of a board and its pieces: no display, so the generate tool
 # links it without any graphics library.
 game_room(generator
-    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp levelFile.cpp endlessLevel.cpp
+    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp levelFile.cpp
     USES game_level game_solver game_xml game_catalogue_treeScan game_files Threads::Threads)
+# The codes of generated levels, the Endless folders' descriptions, and how a code becomes a
+# level: without graphics, for the generate and levelcheck tools too.
+game_room(endless PIECE codes
+    SOURCES endlessCode.cpp endlessDescription.cpp endlessLevel.cpp
+    USES game_generator game_files)
 # Endless levels in the game: a generated level made beside the frame loop, with its screen.
 game_room(endless
     SOURCES endlessMaker.cpp makingScreen.cpp endlessLevels.cpp
-    USES game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
+    USES game_endless_codes game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
 game_room(shell
     SOURCES commandLine.cpp dataFolder.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
     USES game_browser game_play game_endless game_effects game_catalogue game_window game_sound)

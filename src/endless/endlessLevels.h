@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include <iosfwd>
 #include <optional>

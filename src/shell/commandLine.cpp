@@ -2,7 +2,7 @@
 
 #include "shell/version.h"
 
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include <ostream>
 #include <string>

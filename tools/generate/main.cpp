@@ -5,7 +5,7 @@
 // Exit status: 0 a level was written, 1 a description that cannot be used, 2 wrong usage, 3 no
 // layout was accepted within the bounds.
 #include "generator/climb.h"
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 #include "generator/levelFile.h"
 #include "generator/pieceSet.h"
 #include "fileMessage.h"

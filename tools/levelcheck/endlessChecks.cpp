@@ -1,6 +1,6 @@
 #include "endlessChecks.h"
 
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include <sys/stat.h>
 

@@ -11,7 +11,7 @@
 #include "endlessChecks.h"
 #include "treeChecks.h"
 
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 #include "toolCommand.h"
 
 #include "catalogue/treeScan.h"
