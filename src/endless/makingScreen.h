@@ -34,16 +34,3 @@ makingInput readMakingInput(const frameInput& frame);
 // failure is told on `messages`); answers which.
 makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
                       std::ostream& messages);
-
-// The level a code names, ready to play: the kept folder when the level is kept already whole,
-// else made from the endless folder's description under the making screen (a damaged kept
-// folder set aside first, see readyKeptFolder). None when it is called off or cannot be made
-// (told on `messages`).
-std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
-                                             const levelCode& code, std::ostream& messages);
-// A new level of an endless folder, for a player who chose it in the browser. The search behind a
-// code is bounded, so now and then a code makes no level of its difficulty: then the next fresh
-// code is tried under the same screen (a few times at most; the daily code has no other), rather
-// than sending the player back to the browser empty-handed.
-std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
-                                                  std::ostream& messages);

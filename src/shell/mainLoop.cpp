@@ -6,7 +6,7 @@
 #include "catalogue/levelPars.h"
 #include "catalogue/playerSettings.h"
 #include "endless/endlessLevels.h"
-#include "endless/makingScreen.h"
+#include "endless/readyLevel.h"
 #include "play/niveau.h"
 #include "play/levelScreen.h"
 #include "cards/resultCardScreen.h"
@@ -203,9 +203,7 @@ int mainLoop(const std::string& startCode) {
         std::ostringstream unread;  // endless folders that cannot be read: said when none makes the code
         const std::optional<std::string> folder = endlessFolderFor(code, unread);
         // A whole kept level plays even when no folder of this tree makes its code: it may be shared.
-        const std::optional<std::string> ready = isKeptLevel(kept) ? kept
-                                                 : folder          ? readyEndlessLevel(window, *folder, code, std::cerr)
-                                                                   : std::nullopt;
+        const std::optional<std::string> ready = readyEndlessLevel(window, folder, code, std::cerr);
         if (!folder && !ready) {
             std::cerr << unread.str();
             std::error_code ignored;
