@@ -25,7 +25,7 @@ cellLevel snapToCells(const levelDescription& level) {
                     "after a block gives its squares another size); the solver needs whole cells");
             cb.squares.push_back({snapToCell(s.x, level.sizex), snapToCell(s.y, level.sizey)});
             std::vector<cell> targets;
-            for (const cellPosition& p : s.targets) targets.push_back({p.x, p.y});
+            for (const cell& p : s.targets) targets.push_back({p.x, p.y});
             cb.targets.push_back(targets);
         }
         cells.blocks.push_back(cb);

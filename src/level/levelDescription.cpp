@@ -57,12 +57,12 @@ squareDescription readSquare(const xml::item& element, int sizex, int sizey) {
     }
     for (const xml::item& target : element.subItems) {
         if (target.name != "possibleEndPosition") continue;
-        cellPosition cell{-1, -1};
+        cell at{-1, -1};
         for (const xml::property& p : target.properties) {
-            if (p.getName() == "x") cell.x = truncateNumber(p.getNumber());
-            else if (p.getName() == "y") cell.y = truncateNumber(p.getNumber());
+            if (p.getName() == "x") at.x = truncateNumber(p.getNumber());
+            else if (p.getName() == "y") at.y = truncateNumber(p.getNumber());
         }
-        square.targets.push_back(cell);
+        square.targets.push_back(at);
     }
     checkSquare(square.x, square.y);
     return square;

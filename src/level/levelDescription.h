@@ -2,6 +2,7 @@
 
 #include "level/effectContainer.h"
 #include "level/levelTerms.h"
+#include "rules/cellLevel.h"
 
 #include <string>
 #include <vector>
@@ -9,17 +10,12 @@
 // A level as its file describes it, before any picture is loaded: what the game builds a level
 // from, and what the level makers' tools read. No element of it needs a window or a picture.
 
-struct cellPosition {
-    int x = 0;  // in cells
-    int y = 0;
-};
-
 struct squareDescription {
     int x = 0;  // board pixels: the file's cell times the cell size, truncated
     int y = 0;
     int width = 32;  // the cell size when the file reached its block
     int height = 32;
-    std::vector<cellPosition> targets;  // the cells it may end on; none means any place is good
+    std::vector<cell> targets;  // the cells it may end on; none means any place is good
 };
 
 struct blockDescription {

@@ -56,7 +56,7 @@ levelScene loadScene(const std::string& levelDir) {
             piece.cells.push_back({s.x, s.y});
             // A square is on target when it stands at the cell times its own size. A target off
             // the board can never be shown, and its pixel place may not even fit an int.
-            for (const cellPosition& p : s.targets) {
+            for (const cell& p : s.targets) {
                 const long long x = static_cast<long long>(p.x) * s.width, y = static_cast<long long>(p.y) * s.height;
                 if (x >= 0 && y >= 0 && x < scene.boardWidth() && y < scene.boardHeight())
                     piece.targets.push_back({static_cast<int>(x), static_cast<int>(y)});

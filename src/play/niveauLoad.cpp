@@ -22,7 +22,7 @@ block makeBlock(const blockDescription& description) {
     b.setSolidity(description.solidity);
     for (const squareDescription& s : description.squares) {
         carre square(s.x, s.y, s.width, s.height);
-        for (const cellPosition& target : s.targets) square.addPossibleEndPosition(position(target.x, target.y));
+        for (const cell& target : s.targets) square.addPossibleEndPosition(position(target.x, target.y));
         b.carres.push_back(square);
     }
     return b;

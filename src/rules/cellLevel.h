@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+// A cell of the board, in whole cells from its top-left: where a level file, the cell model and
+// the solver meet.
 struct cell {
     int x = 0;
     int y = 0;

@@ -266,17 +266,15 @@ private:
     // ---- targets ----
 
     static std::string blockName(std::size_t b) { return "block " + std::to_string(b + 1); }
-    static std::string cellName(const cellPosition& c) {
-        return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-    }
+    static std::string cellName(const cell& c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
     // Whether the square covers the middle of the cell, where the player looks for the target.
-    static bool covers(const squareDescription& s, const cellPosition& c, const levelDescription& level) {
+    static bool covers(const squareDescription& s, const cell& c, const levelDescription& level) {
         const double mx = (c.x + 0.5) * level.sizex, my = (c.y + 0.5) * level.sizey;
         return s.x <= mx && mx < static_cast<double>(s.x) + s.width && s.y <= my &&
                my < static_cast<double>(s.y) + s.height;
     }
-    static bool blockCovers(const blockDescription& b, const cellPosition& c, const levelDescription& level) {
+    static bool blockCovers(const blockDescription& b, const cell& c, const levelDescription& level) {
         for (const squareDescription& s : b.squares)
             if (covers(s, c, level)) return true;
         return false;
@@ -301,9 +299,9 @@ private:
             bool anyTarget = false, allCovered = true, coveredByItself = false;
             std::vector<std::pair<int, int>> told;  // target cells already reported
             for (std::size_t s = 0; s < block.squares.size(); ++s) {
-                const std::vector<cellPosition>& targets = block.squares[s].targets;
+                const std::vector<cell>& targets = block.squares[s].targets;
                 for (std::size_t t = 0; t < targets.size(); ++t) {
-                    const cellPosition& cell = targets[t];
+                    const auto& cell = targets[t];
                     anyTarget = true;
                     const int line = targetLine(b, s, t);
                     if (cell.x < 0 || cell.y < 0 || cell.x >= level.casex || cell.y >= level.casey) {
