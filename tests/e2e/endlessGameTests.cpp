@@ -3,7 +3,7 @@
 // description is named.
 #include "gameRun.h"
 
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include "realWindow.h"
 #include "scratchFolder.h"

@@ -1,5 +1,5 @@
 // Reading an endless folder's description, and the codes that name generated levels.
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The levels the shipped Endless pack makes: the same code gives the same level, and every level
 // of a sample of codes has its par in its difficulty's range, its targets in view, and is won by
 // pressing H par times.
-#include "generator/endlessLevel.h"
+#include "endless/endlessLevel.h"
 #include "generator/layout.h"
 #include "generator/levelFile.h"
 
