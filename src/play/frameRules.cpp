@@ -1,4 +1,4 @@
-// The rules of one frame of play, with the session's share at its named points.
+// The rules of one frame of play, with the listener told at their named points.
 #include "play/dragPace.h"
 #include "play/niveau.h"
 
@@ -35,50 +35,36 @@ int toBoard(int pointer, int window, long long board) {
 
 }  // namespace
 
-frameOutcome niveau::frame(const playInput& input) {
-    frameOutcome result;
-    result.escaped = input.escape;
-
+void niveau::readMouse(const playInput& input, int& mx, int& my, frameOutcome& result) {
     mouseDown = input.buttonDown;
     mouseClicked = mouseDown && !mouseWasDown;
     mouseWasDown = mouseDown;
 
-    const int mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
-    const int my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
+    mx = toBoard(input.mouseX, input.windowWidth, static_cast<long long>(casex) * sizex);
+    my = toBoard(input.mouseY, input.windowHeight, static_cast<long long>(casey) * sizey);
     if (mouseClicked) result.designLines.push_back(designLine(mx / sizex, my / sizey));
-    // The key or click that stops the solution being played does nothing else. Shift+H itself
-    // does not stop it: held a little long, its repeats would.
-    const bool onlySolve = !input.keys.empty() && std::all_of(input.keys.begin(), input.keys.end(),
-                                                              [](playKey key) { return key == playKey::solve; });
-    const bool stopped = session.stopSolving((input.keyPressed && !onlySolve) || mouseClicked);
-    const std::vector<playKey> noKeys;
-    const std::vector<playKey>& keys = stopped ? noKeys : input.keys;
-    for (playKey key : keys)
-        if (key == playKey::sound) result.soundSwitched = !result.soundSwitched;
-    if (std::optional<blockPlaces> places = session.onFrame(keys, dragging, board())) putBlocks(blocks, *places);
-    heard = session.keyCues();
-    const hintOrder hint = session.hintTurn(dragging, board());
-    if (hint.what != hintOrder::kind::none) {
-        result.won = hintFrame(hint);
-        result.cues = std::move(heard);
-        return result;
-    }
+}
 
-    // A block the keyboard holds is the keyboard's until it lets go: the mouse has no say over it.
-    if (hand.holding()) {
-        result.won = keyFrame(keys);
-        return result;
-    }
+frameOutcome niveau::frame(const playInput& input) {
+    frameOutcome result;
+    result.escaped = input.escape;
+    int mx = 0, my = 0;
+    readMouse(input, mx, my, result);
     if (!dragging) {
-        if (mouseClicked && !stopped) pick(mx, my);
-        if (!dragging) result.won = keyFrame(keys);
+        if (mouseClicked) pick(mx, my);
     } else if (!mouseDown) {
         result.won = release();
     } else if (drag(mx, my)) {
         result.won = release();
     }
-    result.cues = std::move(heard);
+    result.cues = takeCues();
     return result;
+}
+
+std::vector<soundCue> niveau::takeCues() {
+    std::vector<soundCue> cues;
+    cues.swap(heard);
+    return cues;
 }
 
 void niveau::pick(int mx, int my) {
@@ -92,7 +78,7 @@ void niveau::pick(int mx, int my) {
         anchorX = mx;
         anchorY = my;
     }
-    if (dragging) session.onPress(board());
+    if (dragging && listener) listener->pressed(board());
 }
 
 void niveau::take(block& b) {
@@ -101,48 +87,7 @@ void niveau::take(block& b) {
     blocked = false;
     anchorX = b.carres.front().x;
     anchorY = b.carres.front().y;
-    session.onPress(board());
-}
-
-// A hint's hand: it takes its block as a press would and carries the pointer toward one cell
-// further, through the same drag and release as a player's.
-bool niveau::hintFrame(const hintOrder& order) {
-    if (order.what == hintOrder::kind::press) {
-        take(*std::next(blocks.begin(), order.block));
-        heard.push_back(soundCue::hint);
-    }
-    return drag(order.towardX, order.towardY) && release();
-}
-
-// The keyboard's hand: the cursor keys move the cursor, or walk the block taken at it one cell at
-// a time toward a point, as a hint's hand carries its block; Space or Enter takes the block under
-// the cursor by the rule of a press there, and lets it go.
-bool niveau::keyFrame(const std::vector<playKey>& keys) {
-    for (playKey key : keys) {
-        if (std::optional<keyboardHand::point> way = cursorWay(key)) {
-            if (hand.holding()) hand.wantStep(way->x, way->y);
-            else hand.moveCursor(way->x, way->y, board());
-        } else if (key == playKey::takeOrLetGo) {
-            if (hand.holding()) {
-                hand.wantRelease();
-            } else if (hand.cursorShown()) {
-                const keyboardHand::point at = hand.pressPoint(board());
-                pick(at.x, at.y);
-                if (dragging) hand.took({selectedBlock->carres.front().x, selectedBlock->carres.front().y}, board());
-            }
-        }
-    }
-    if (!hand.holding()) return false;
-    if (std::optional<keyboardHand::point> target = hand.stepTarget({anchorX, anchorY}, board())) {
-        const keyboardHand::point before{anchorX, anchorY};
-        drag(target->x, target->y);
-        hand.dragged(before, {anchorX, anchorY});
-    }
-    if (!hand.releaseNow()) return false;
-    const bool solved = release();
-    const carre& first = selectedBlock->carres.front();
-    hand.released({first.x, first.y}, board());
-    return solved;
+    if (listener) listener->pressed(board());
 }
 
 bool niveau::drag(int mx, int my) {
@@ -152,7 +97,7 @@ bool niveau::drag(int mx, int my) {
     const bool stopped = dragLoop(mx, my);
     const squarePlace after{held.x, held.y};
     hearDrag(before, after, othersBefore, stopped);
-    return session.onDragStep(before, after);
+    return listener && listener->dragged(before, after);
 }
 
 // A tick for every frame the held block enters a new cell, a knock instead when it pushed another
@@ -179,7 +124,7 @@ bool niveau::release() {
     dragging = false;
     for (block& b : blocks) b.align(sizex, sizey);
     const bool solved = isGood();
-    session.onRelease(board(), solved);
+    if (listener) listener->released(board(), solved);
     heard.push_back(solved ? soundCue::win : soundCue::snap);
     return solved;
 }

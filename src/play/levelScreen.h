@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/niveau.h"
+#include "play/levelVisit.h"
 #include "window/screen.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ struct levelOutcome {
 // frame; it never reaches into the level for it.
 class levelScreen : public screen {
 public:
-    levelScreen(niveau& level, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
+    levelScreen(levelVisit& visit, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
                 levelOutcome& outcome);
 
     void enter(sf::RenderWindow&) override {}
@@ -46,7 +46,7 @@ public:
 private:
     void tell();  // fills `outcome` from the visit as it stands
 
-    niveau& level;
+    levelVisit& visit;
     playerSettings& settings;
     soundPlayer& sounds;
     levelOutcome& outcome;

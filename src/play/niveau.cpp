@@ -1,6 +1,5 @@
 #include "play/niveau.h"
 
-#include "cards/levelHelp.h"
 #include "play/readPlayInput.h"
 #include "window/centredWindow.h"
 #include "window/flushEvent.h"
@@ -32,22 +31,10 @@ void niveau::screenSeetle(sf::RenderWindow& window) {
 
 void niveau::step(sf::RenderWindow& window) {
     const frameInput frame = readFrameInput(window);
-    step(window, frame);
-    // Escape or a close request drops what the window still holds.
-    if (escaped) flushEvent(window);
-}
-
-void niveau::step(sf::RenderWindow& window, const frameInput& frame) {
-    lastFrame = frameOutcome();
-    const playInput input = readPlayInput(frame, button, help, window);
-    if (help.holdsFrame()) {
-        // The help card's frame: the level stands still under it. F1 is a key like any other for
-        // the solution being played: it stops it.
-        session.stopSolving(input.keyPressed);
-        return;
-    }
-    lastFrame = update(input, std::cout);
-    if (lastFrame.won) flushEvent(window);
+    const playInput input = readPlayInput(frame, button, nullptr, window);
+    update(input, std::cout);
+    // Escape or a close request drops what the window still holds; so does a win.
+    if (escaped || won) flushEvent(window);
 }
 
 frameOutcome niveau::update(const playInput& input, std::ostream& out) {
@@ -55,25 +42,7 @@ frameOutcome niveau::update(const playInput& input, std::ostream& out) {
     for (const std::string& line : result.designLines) out << line << std::endl;
     if (result.escaped) escaped = true;
     if (result.won) won = true;
-    if (escaped || won) session.leave();
     return result;
-}
-
-boardMarks niveau::marks() const {
-    boardMarks marks;
-    if (hand.cursorShown()) {
-        squarePlace held;
-        if (hand.holding()) held = {selectedBlock->carres.front().x, selectedBlock->carres.front().y};
-        const keyboardHand::point corner = hand.cursorCorner(held, board());
-        marks.cursor = true;
-        marks.cursorX = corner.x;
-        marks.cursorY = corner.y;
-        marks.cursorWidth = sizex;
-        marks.cursorHeight = sizey;
-        marks.cursorHolds = hand.holding();
-    }
-    if (dragging && session.hintSliding()) marks.hinted = selectedBlock;
-    return marks;
 }
 
 bool niveau::tryMovement(block& b, int dx, int dy) {
@@ -104,11 +73,4 @@ void niveau::drawPicture(sf::RenderWindow& window) {
     }
     window.draw(backgroundSprite);
     for (block& b : blocks) b.draw(window);
-    markPainter.draw(window, marks());
-    if (session.strip().visible()) painter.draw(window, session.stripLines());
-    if (help.shown()) {
-        helpSheet sheet = levelHelp(blockKindsOf(blocks));
-        if (!session.label().empty()) sheet.title = "Playing level " + session.label();
-        helpView.draw(window, sheet);
-    }
 }

@@ -1,6 +1,5 @@
 #include "play/readPlayInput.h"
 
-#include "window/flushEvent.h"
 #include "window/keyPress.h"
 
 #include <SFML/Window/Event.hpp>
@@ -46,13 +45,13 @@ bool isModifier(sf::Keyboard::Key code) {
 
 }  // namespace
 
-playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window) {
+playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard* help, const sf::Window& window) {
     playInput input;
-    help.beginFrame();
+    if (help) help->beginFrame();
     for (const sf::Event& event : frame.events) {
         if (event.type == sf::Event::KeyPressed && frame.focused && !isModifier(event.key.code))
             input.keyPressed = true;
-        if (help.take(event)) continue;
+        if (help && help->take(event)) continue;
         button.see(event);
         if (std::optional<playKey> key = playKeyOf(frame.focused, event)) input.keys.push_back(*key);
         // Escape or a close request drops whatever the frame read after it.
@@ -62,17 +61,11 @@ playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& h
             break;
         }
     }
-    endHelpFrame(help, window);
+    if (help) endHelpFrame(*help, window);
     input.buttonDown = button.down();
     input.mouseX = frame.pointer.x;
     input.mouseY = frame.pointer.y;
     input.windowWidth = static_cast<int>(frame.size.x);
     input.windowHeight = static_cast<int>(frame.size.y);
-    return input;
-}
-
-playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help) {
-    const playInput input = readPlayInput(readFrameInput(window), button, help, window);
-    if (input.escape) flushEvent(window);
     return input;
 }

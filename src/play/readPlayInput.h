@@ -10,8 +10,6 @@
 
 // A frame of play's input from what the frame read of its window. Escape or a close request drops
 // the events after it. The button remembers the level's presses from frame to frame. The help
-// card sees every event first and keeps its own (helpCard), and is asked whether the control it
-// waits on is still down.
-playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window);
-// The same, reading the window itself, whose queue Escape or a close request empties.
-playInput readPlayInput(sf::RenderWindow& window, leftButton& button, helpCard& help);
+// card, when there is one, sees every event first and keeps its own (helpCard), and is asked
+// whether the control it waits on is still down.
+playInput readPlayInput(const frameInput& frame, leftButton& button, helpCard* help, const sf::Window& window);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/dragListener.h"
 #include "board/blockPlaces.h"
 #include "board/boardView.h"
 #include "session/hintOrder.h"
@@ -19,14 +20,14 @@ class levelHints;
 
 // What one visit of a level adds to the frame rules: the history with undo, redo and restart as
 // steps, the move count, par and best, the hints, the info strip and whether a hint was used.
-// The frame rules call it at named points of a frame (the frame's keys, a press, a step of a
-// drag the session itself makes, a release); it answers with places to put the blocks back to,
-// or with what a hint's hand does, and never moves a block or holds one itself. A player who
+// A visit (levelVisit) calls it with the frame's keys, and the level's frame rules tell it, as
+// their listener, of a press, each drag and a release; it answers with places to put the blocks
+// back to, or with what a hint's hand does, and never moves a block or holds one itself. A player who
 // never presses its keys changes nothing here but the history of the drags.
-class playSession {
+class playSession : public dragListener {
 public:
     playSession();
-    ~playSession();
+    ~playSession() override;
 
     // Once the level is loaded: the fewest moves of an earlier win without hints, and the search
     // for par from the board's start.
@@ -54,6 +55,11 @@ public:
     void onRelease(const boardView& board, bool solved);
     // The level is left: every search is called off.
     void leave();
+
+    // The frame rules' named points, as the level tells them.
+    void pressed(const boardView& board) override { onPress(board); }
+    bool dragged(squarePlace before, squarePlace after) override { return onDragStep(before, after); }
+    void released(const boardView& board, bool solved) override { onRelease(board, solved); }
 
     int moves() const { return history.moves(); }
     bool hintUsed() const { return usedHint; }  // a win of this visit sets no best

@@ -146,8 +146,9 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     levelStart start;
     start.best = best.of(path);
     if (const std::optional<std::string> code = codeOfKeptFolder(path)) start.label = *code;
+    levelVisit played(level);
     levelOutcome visit;
-    runScreens(window, std::make_unique<levelScreen>(level, player.settings, player.sounds, start, visit));
+    runScreens(window, std::make_unique<levelScreen>(played, player.settings, player.sounds, start, visit));
     // A player who shows the strip follows the counts, so a win shows them on a card first.
     const bool resultCard = visit.won && visit.stripShown;
     if (visit.escaped) level.displayEscapeEffect(window);
@@ -177,7 +178,7 @@ afterLevel play(niveau& level, sf::RenderWindow& window, progressKeeper& progres
     case resultChoice::again: return afterLevel::sameLevel;
     default:
         // As after a win without the card: the effect starts from the board, not from the card.
-        level.draw(window);
+        played.draw(window);
         level.displayWinEffect(window);
         return afterLevel::browser;
     }

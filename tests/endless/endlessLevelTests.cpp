@@ -72,10 +72,11 @@ TEST_P(endlessSampleLevels, isInRangeInViewAndWonByItsHints) {
     writeLevelFile(dir, made.set, made.best);
     niveau level;
     level.load(dir);
-    level.session.open(std::nullopt, level.board());
-    for (int n = 0; n < made.par && !level.won; ++n) playHint(level);
+    levelVisit visit(level);
+    visit.session.open(std::nullopt, level.board());
+    for (int n = 0; n < made.par && !level.won; ++n) playHint(visit);
     EXPECT_TRUE(level.won);
-    EXPECT_EQ(level.session.moves(), made.par);
+    EXPECT_EQ(visit.session.moves(), made.par);
 }
 
 TEST(endlessLevels, theEasySampleMeetsEveryBoardOfItsFolder) {

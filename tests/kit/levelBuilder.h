@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/levelVisit.h"
 #include "play/niveau.h"
 
 #include <chrono>
@@ -11,9 +12,9 @@
 #include <vector>
 
 // One frame of play; answers what it printed. The pointer is in board pixels unless a window size
-// is given.
-inline std::string playOneFrame(niveau& level, bool button, int x, int y, int windowWidth = 0, int windowHeight = 0,
-                                bool escape = false) {
+// is given. On a level alone the frame has the mouse's rules only; on a visit, the additions too.
+inline playInput frameInputAt(const niveau& level, bool button, int x, int y, int windowWidth, int windowHeight,
+                              bool escape) {
     playInput input;
     input.escape = escape;
     input.buttonDown = button;
@@ -21,24 +22,36 @@ inline std::string playOneFrame(niveau& level, bool button, int x, int y, int wi
     input.mouseY = y;
     input.windowWidth = windowWidth ? windowWidth : level.casex * level.sizex;
     input.windowHeight = windowHeight ? windowHeight : level.casey * level.sizey;
+    return input;
+}
+
+inline std::string playOneFrame(niveau& level, bool button, int x, int y, int windowWidth = 0, int windowHeight = 0,
+                                bool escape = false) {
     std::ostringstream out;
-    level.update(input, out);
+    level.update(frameInputAt(level, button, x, y, windowWidth, windowHeight, escape), out);
+    return out.str();
+}
+
+inline std::string playOneFrame(levelVisit& visit, bool button, int x, int y, int windowWidth = 0, int windowHeight = 0,
+                                bool escape = false) {
+    std::ostringstream out;
+    visit.update(frameInputAt(visit.level, button, x, y, windowWidth, windowHeight, escape), out);
     return out.str();
 }
 
 // Frames with H pressed once, then until the hint's slide has ended (or time runs out). The search
 // behind a hint runs beside the frames, so they are spaced to leave it time.
-inline void playHint(niveau& level) {
+inline void playHint(levelVisit& visit) {
     playInput input;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
+    input.windowWidth = visit.level.casex * visit.level.sizex;
+    input.windowHeight = visit.level.casey * visit.level.sizey;
     input.keys = {playKey::hint};
     std::ostringstream out;
-    level.update(input, out);
+    visit.update(input, out);
     input.keys.clear();
-    for (int frame = 0; frame < 3000 && level.session.hintUnderWay() && !level.won; ++frame) {
+    for (int frame = 0; frame < 3000 && visit.session.hintUnderWay() && !visit.level.won; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        level.update(input, out);
+        visit.update(input, out);
     }
 }
 
@@ -61,6 +74,7 @@ inline block& addBlock(niveau& level, const std::vector<std::pair<int, int>>& ce
 // (Level folders on disk: scratchLevel.h.)
 struct levelBuilder {
     niveau level;
+    levelVisit visit{level};  // the frames go through it, the additions with them
 
     levelBuilder(int casex = 10, int casey = 10) {
         level.casex = casex;
@@ -73,7 +87,7 @@ struct levelBuilder {
     }
 
     std::string frame(bool button, int x, int y, int windowWidth = 0, int windowHeight = 0, bool escape = false) {
-        return playOneFrame(level, button, x, y, windowWidth, windowHeight, escape);
+        return playOneFrame(visit, button, x, y, windowWidth, windowHeight, escape);
     }
 
     // Presses at (x, y), holds while the pointer goes to (toX, toY) for the given frames, releases.

@@ -1,5 +1,6 @@
 // F1's card over a real level window, with real keys and clicks from outside: it shows, and the
 // click that closes it reaches nothing else.
+#include "play/levelVisit.h"
 #include "play/niveau.h"
 
 #include "levelPictures.h"
@@ -43,6 +44,7 @@ TEST(levelHelpCard, F1ShowsTheCardAndTheClickThatClosesItMovesNothing) {
     const workingDirectory data(DATA_DIR);  // the game's font
     niveau level;
     level.load(made.folder.path());
+    levelVisit visit(level);
     sf::RenderWindow window;
     level.screenSeetle(window);
 
@@ -51,8 +53,8 @@ TEST(levelHelpCard, F1ShowsTheCardAndTheClickThatClosesItMovesNothing) {
     auto frames = [&](double seconds, const std::function<bool()>& until = {}) {
         sf::Clock clock;
         while (clock.getElapsedTime().asSeconds() < seconds && !level.won && !level.escaped) {
-            level.step(window);
-            level.draw(window);
+            visit.step(window);
+            visit.draw(window);
             if (until && until()) return true;
             sf::sleep(sf::seconds(1.f / 30));
         }
@@ -122,13 +124,14 @@ sf::Image cardOver(const std::string& blocks, const std::string& shotName) {
     const workingDirectory data(DATA_DIR);
     niveau level;
     level.load(folder.path());
+    levelVisit visit(level);
     sf::RenderWindow window;
     level.screenSeetle(window);
     auto frames = [&](double seconds, const std::function<bool()>& until = {}) {
         sf::Clock clock;
         while (clock.getElapsedTime().asSeconds() < seconds) {
-            level.step(window);
-            level.draw(window);
+            visit.step(window);
+            visit.draw(window);
             if (until && until()) return true;
             sf::sleep(sf::seconds(1.f / 30));
         }

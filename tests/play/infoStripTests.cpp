@@ -40,11 +40,11 @@ TEST(infoStrip, aWinWithoutHintsUnderTheBestSaysBest) {
         levelBuilder l(4, 1);
         block& b = l.add({{0, 0}});
         b.carres.front().addPossibleEndPosition(position(2, 0));
-        l.level.session.open(c.best, l.level.board());
+        l.visit.session.open(c.best, l.level.board());
         l.drag(16, 16, 80, 16);
         ASSERT_TRUE(l.level.won);
-        EXPECT_EQ(l.level.session.moves(), 2);
-        EXPECT_EQ(l.level.session.strip().message() == "Best!", c.saysBest) << "best " << c.best.value_or(-1);
-        EXPECT_FALSE(l.level.session.hintUsed());
+        EXPECT_EQ(l.visit.session.moves(), 2);
+        EXPECT_EQ(l.visit.session.strip().message() == "Best!", c.saysBest) << "best " << c.best.value_or(-1);
+        EXPECT_FALSE(l.visit.session.hintUsed());
     }
 }

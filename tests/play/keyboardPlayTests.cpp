@@ -18,26 +18,26 @@ const playKey left = playKey::cursorLeft, right = playKey::cursorRight, up = pla
               down = playKey::cursorDown, space = playKey::takeOrLetGo;
 
 // A frame with these keys pressed, the button up and the pointer at rest in the corner.
-frameOutcome keys(niveau& level, keyList pressed, bool button = false, int x = 0, int y = 0) {
+frameOutcome keys(levelVisit& visit, keyList pressed, bool button = false, int x = 0, int y = 0) {
     playInput input;
     input.buttonDown = button;
     input.mouseX = x;
     input.mouseY = y;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
+    input.windowWidth = visit.level.casex * visit.level.sizex;
+    input.windowHeight = visit.level.casey * visit.level.sizey;
     input.keyPressed = !pressed.empty();
     input.keys = std::move(pressed);
     std::ostringstream out;
-    return level.update(input, out);
+    return visit.update(input, out);
 }
 
 // Frames without input until the keyboard's block has stopped sliding (it slides at most 26
 // pixels a frame).
-void settle(niveau& level, int frames = 6) {
-    for (int i = 0; i < frames && !level.won; ++i) keys(level, {});
+void settle(levelVisit& visit, int frames = 6) {
+    for (int i = 0; i < frames && !visit.level.won; ++i) keys(visit, {});
 }
 
-spot cursorAt(const niveau& level) { return {level.keyboard().column(), level.keyboard().row()}; }
+spot cursorAt(const levelVisit& visit) { return {visit.keyboard().column(), visit.keyboard().row()}; }
 
 }  // namespace
 
@@ -57,12 +57,12 @@ TEST(keyboardCursor, showsAtTheFirstCursorKeyOnTheFirstMovableBlockAndStaysOnThe
         levelBuilder l(5, 4);
         l.add({{0, 0}}, false);  // a wall first: the cursor starts on what can be taken
         l.add({{3, 2}});
-        EXPECT_FALSE(l.level.marks().cursor) << c.what;
-        keys(l.level, c.pressed);
-        EXPECT_EQ(cursorAt(l.level), c.cell) << c.what;
-        EXPECT_TRUE(l.level.marks().cursor) << c.what;
-        EXPECT_EQ(l.level.marks().cursorX, c.cell.first * 32) << c.what;
-        EXPECT_EQ(l.level.marks().cursorY, c.cell.second * 32) << c.what;
+        EXPECT_FALSE(l.visit.marks().cursor) << c.what;
+        keys(l.visit, c.pressed);
+        EXPECT_EQ(cursorAt(l.visit), c.cell) << c.what;
+        EXPECT_TRUE(l.visit.marks().cursor) << c.what;
+        EXPECT_EQ(l.visit.marks().cursorX, c.cell.first * 32) << c.what;
+        EXPECT_EQ(l.visit.marks().cursorY, c.cell.second * 32) << c.what;
     }
 }
 
@@ -70,9 +70,9 @@ TEST(keyboardCursor, aPlayerWhoNeverPressesTheKeysGetsNoMarkAndSpaceAloneTakesNo
     levelBuilder l;
     block& b = l.add({{0, 0}});
     l.drag(16, 16, 80, 16);
-    keys(l.level, {space});
+    keys(l.visit, {space});
     EXPECT_FALSE(l.level.dragging) << "Space took a block before the cursor was shown";
-    const boardMarks marks = l.level.marks();
+    const boardMarks marks = l.visit.marks();
     EXPECT_FALSE(marks.cursor);
     EXPECT_EQ(marks.hinted, nullptr);
     EXPECT_EQ(at(b), spot(64, 0));
@@ -82,27 +82,27 @@ TEST(keyboardHold, aBlockWalksOneCellAKeyAtTheDragsPaceAndCountsItsCells) {
     levelBuilder l;
     block& b = l.add({{1, 1}});
     l.add({{6, 6}});
-    keys(l.level, {right});  // shows the cursor on the block
-    keys(l.level, {space, right});
+    keys(l.visit, {right});  // shows the cursor on the block
+    keys(l.visit, {space, right});
     ASSERT_TRUE(l.level.dragging);
     EXPECT_EQ(at(b), spot(58, 32)) << "a cell slides 26 pixels a frame";
-    EXPECT_TRUE(l.level.marks().cursorHolds);
-    keys(l.level, {});
+    EXPECT_TRUE(l.visit.marks().cursorHolds);
+    keys(l.visit, {});
     EXPECT_EQ(at(b), spot(64, 32));
-    EXPECT_EQ(l.level.marks().cursorX, 64) << "the cursor goes with the block";
+    EXPECT_EQ(l.visit.marks().cursorX, 64) << "the cursor goes with the block";
 
-    keys(l.level, {down});
-    settle(l.level);
-    keys(l.level, {space});
+    keys(l.visit, {down});
+    settle(l.visit);
+    keys(l.visit, {space});
     EXPECT_FALSE(l.level.dragging);
     EXPECT_EQ(at(b), spot(64, 64));
-    EXPECT_EQ(cursorAt(l.level), spot(2, 2));
-    EXPECT_EQ(l.level.session.moves(), 2);
+    EXPECT_EQ(cursorAt(l.visit), spot(2, 2));
+    EXPECT_EQ(l.visit.session.moves(), 2);
 
     // One step of history, as a drag is: undo puts the block back and takes the two cells off.
-    keys(l.level, {playKey::undo});
+    keys(l.visit, {playKey::undo});
     EXPECT_EQ(at(b), spot(32, 32));
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 }
 
 TEST(keyboardHold, takesByThePressRuleAndWalksByThePushRules) {
@@ -126,17 +126,17 @@ TEST(keyboardHold, takesByThePressRuleAndWalksByThePushRules) {
         l.add({{3, 1}});
         l.add({{5, 1}}, false);
         l.add({{1, 3}}, true, horizontalOnly);
-        keys(l.level, {up});
-        keys(l.level, {space});
+        keys(l.visit, {up});
+        keys(l.visit, {space});
         for (playKey key : c.walk) {
-            keys(l.level, {key});
-            settle(l.level);
+            keys(l.visit, {key});
+            settle(l.visit);
         }
-        keys(l.level, {space});
+        keys(l.visit, {space});
         std::vector<spot> ends;
         for (const block& b : l.level.blocks) ends.push_back(at(b));
         EXPECT_EQ(ends, c.ends) << c.what;
-        EXPECT_EQ(l.level.session.moves(), c.moves) << c.what;
+        EXPECT_EQ(l.visit.session.moves(), c.moves) << c.what;
         EXPECT_FALSE(l.level.dragging) << c.what;
     }
 
@@ -146,21 +146,21 @@ TEST(keyboardHold, takesByThePressRuleAndWalksByThePushRules) {
     ghosts.add({{1, 1}}, true, anyAxis, 4);
     block& later = ghosts.add({{1, 1}}, true, anyAxis, 4);
     ghosts.add({{2, 1}}, false);
-    keys(ghosts.level, {up, space});
+    keys(ghosts.visit, {up, space});
     EXPECT_EQ(ghosts.level.selectedBlock, &later);
-    for (playKey key : {space, right, space, right}) keys(ghosts.level, {key});
+    for (playKey key : {space, right, space, right}) keys(ghosts.visit, {key});
     EXPECT_FALSE(ghosts.level.dragging) << "a wall was taken";
-    EXPECT_EQ(cursorAt(ghosts.level), spot(3, 1));
+    EXPECT_EQ(cursorAt(ghosts.visit), spot(3, 1));
 }
 
 TEST(keyboardHold, aKeysRepeatsReplaceTheWaitingStepInsteadOfRunningAhead) {
     levelBuilder l;
     block& b = l.add({{0, 0}});
-    keys(l.level, {down, space});
-    keys(l.level, {right, right, right});  // one frame: one step
-    keys(l.level, {right});                // while the first step slides: one more after it
-    keys(l.level, {right});                // replaces it
-    settle(l.level);
+    keys(l.visit, {down, space});
+    keys(l.visit, {right, right, right});  // one frame: one step
+    keys(l.visit, {right});                // while the first step slides: one more after it
+    keys(l.visit, {right});                // replaces it
+    settle(l.visit);
     EXPECT_EQ(at(b), spot(64, 0));
     EXPECT_TRUE(l.level.dragging);
 }
@@ -169,17 +169,17 @@ TEST(keyboardHold, theMouseHasNoSayOverABlockTheKeysHoldAndUndoWaits) {
     levelBuilder l;
     block& b = l.add({{0, 0}});
     block& other = l.add({{3, 3}});
-    keys(l.level, {right, space, right});
-    keys(l.level, {}, true, 112, 112);  // a click on the other block
-    keys(l.level, {}, false, 112, 112);
-    settle(l.level);
+    keys(l.visit, {right, space, right});
+    keys(l.visit, {}, true, 112, 112);  // a click on the other block
+    keys(l.visit, {}, false, 112, 112);
+    settle(l.visit);
     EXPECT_TRUE(l.level.dragging) << "the button let go of a block the keys hold";
     EXPECT_EQ(l.level.selectedBlock, &b);
     EXPECT_EQ(at(other), spot(96, 96));
-    keys(l.level, {playKey::undo, playKey::restart});
+    keys(l.visit, {playKey::undo, playKey::restart});
     EXPECT_EQ(at(b), spot(32, 0));
-    keys(l.level, {space});
-    keys(l.level, {playKey::undo});
+    keys(l.visit, {space});
+    keys(l.visit, {playKey::undo});
     EXPECT_EQ(at(b), spot(0, 0));
 }
 
@@ -187,10 +187,10 @@ TEST(keyboardHold, lettingGoOnTheTargetsWinsOnceTheStepHasEnded) {
     levelBuilder l(3, 1);
     block& b = l.add({{0, 0}});
     b.carres.front().addPossibleEndPosition(position(1, 0));
-    keys(l.level, {right});
-    keys(l.level, {space, right, space});
+    keys(l.visit, {right});
+    keys(l.visit, {space, right, space});
     EXPECT_FALSE(l.level.won) << "let go before the step ended";
-    EXPECT_TRUE(keys(l.level, {}).won);
+    EXPECT_TRUE(keys(l.visit, {}).won);
     EXPECT_EQ(at(b), spot(32, 0));
 }
 
@@ -206,15 +206,15 @@ struct twoTargets {
     twoTargets() {
         a.carres.front().addPossibleEndPosition(position(3, 0));
         b.carres.front().addPossibleEndPosition(position(0, 2));
-        l.level.session.open(std::nullopt, l.level.board());
+        l.visit.session.open(std::nullopt, l.level.board());
     }
 
     // Frames until `until` holds, the level is won or time runs out, giving the searches time.
     template <typename condition>
     void playUntil(condition until) {
         for (int frame = 0; frame < 3000 && !l.level.won && !until(); ++frame) {
-            keys(l.level, {});
-            if (l.level.session.hintUnderWay()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            keys(l.visit, {});
+            if (l.visit.session.hintUnderWay()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 };
@@ -223,19 +223,19 @@ struct twoTargets {
 
 TEST(solution, shiftHPlaysAShortestSolutionToTheWinMarkingEachBlockItSlides) {
     twoTargets t;
-    keys(t.l.level, {playKey::solve});
-    t.playUntil([&] { return t.l.level.session.moves() == 1; });
-    keys(t.l.level, {playKey::solve});  // a repeat of the held keys goes on with the solution
-    EXPECT_TRUE(t.l.level.session.solving());
+    keys(t.l.visit, {playKey::solve});
+    t.playUntil([&] { return t.l.visit.session.moves() == 1; });
+    keys(t.l.visit, {playKey::solve});  // a repeat of the held keys goes on with the solution
+    EXPECT_TRUE(t.l.visit.session.solving());
     std::vector<const block*> marked;
     t.playUntil([&] {
-        const block* hinted = t.l.level.marks().hinted;
+        const block* hinted = t.l.visit.marks().hinted;
         if (hinted && (marked.empty() || marked.back() != hinted)) marked.push_back(hinted);
         return false;
     });
     EXPECT_TRUE(t.l.level.won);
-    EXPECT_EQ(t.l.level.session.moves(), 4);
-    EXPECT_TRUE(t.l.level.session.hintUsed());
+    EXPECT_EQ(t.l.visit.session.moves(), 4);
+    EXPECT_TRUE(t.l.visit.session.hintUsed());
     EXPECT_FALSE(marked.empty());
     for (const block* m : marked) EXPECT_TRUE(m == &t.a || m == &t.b) << "the wall was marked";
 }
@@ -252,9 +252,9 @@ TEST(solution, aKeyOrAClickStopsItAndDoesNothingElse) {
     };
     for (const auto& c : cases) {
         twoTargets t;
-        keys(t.l.level, {playKey::solve});
-        t.playUntil([&] { return t.l.level.session.moves() == 1 && !t.l.level.session.hintSliding(); });
-        ASSERT_EQ(t.l.level.session.moves(), 1) << c.what;
+        keys(t.l.visit, {playKey::solve});
+        t.playUntil([&] { return t.l.visit.session.moves() == 1 && !t.l.visit.session.hintSliding(); });
+        ASSERT_EQ(t.l.visit.session.moves(), 1) << c.what;
         const blockPlaces before = placesOf(t.l.level.blocks);
 
         playInput input;
@@ -267,12 +267,12 @@ TEST(solution, aKeyOrAClickStopsItAndDoesNothingElse) {
         input.mouseX = onA.first + 16;
         input.mouseY = onA.second + 16;
         std::ostringstream out;
-        t.l.level.update(input, out);
-        EXPECT_FALSE(t.l.level.session.solving()) << c.what;
+        t.l.visit.update(input, out);
+        EXPECT_FALSE(t.l.visit.session.solving()) << c.what;
         EXPECT_FALSE(t.l.level.dragging) << c.what << ": the click took a block";
-        for (int i = 0; i < 60; ++i) keys(t.l.level, {}, c.button, input.mouseX, input.mouseY);
+        for (int i = 0; i < 60; ++i) keys(t.l.visit, {}, c.button, input.mouseX, input.mouseY);
         EXPECT_EQ(placesOf(t.l.level.blocks), before) << c.what;
-        EXPECT_EQ(t.l.level.session.moves(), 1) << c.what;
+        EXPECT_EQ(t.l.visit.session.moves(), 1) << c.what;
         EXPECT_FALSE(t.l.level.won) << c.what;
     }
 }

@@ -28,7 +28,7 @@ void press(levelBuilder& l, std::vector<playKey> keys) {
     input.windowHeight = l.level.casey * l.level.sizey;
     input.keys = std::move(keys);
     std::ostringstream out;
-    l.level.update(input, out);
+    l.visit.update(input, out);
 }
 
 // Drags the block whose cell is (cx, cy) by (dx, dy) cells, pointer at the cell's centre.
@@ -53,15 +53,15 @@ TEST(history, undoAfterAPushChainPutsEveryBlockBackAndTakesTheMovesOff) {
     const std::vector<spot> start = where(l);
     dragCells(l, 0, 0, 2, 0);  // pushes the other two along
     ASSERT_EQ(where(l), (std::vector<spot>{{64, 0}, {96, 0}, {128, 0}}));
-    EXPECT_EQ(l.level.session.moves(), 2);
+    EXPECT_EQ(l.visit.session.moves(), 2);
 
     press(l, {playKey::undo});
     EXPECT_EQ(where(l), start);
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 
     press(l, {playKey::redo});
     EXPECT_EQ(where(l), (std::vector<spot>{{64, 0}, {96, 0}, {128, 0}}));
-    EXPECT_EQ(l.level.session.moves(), 2);
+    EXPECT_EQ(l.visit.session.moves(), 2);
 }
 
 TEST(history, aNewDragDropsWhatCouldBeRedone) {
@@ -77,10 +77,10 @@ TEST(history, aNewDragDropsWhatCouldBeRedone) {
 
     press(l, {playKey::redo});
     EXPECT_EQ(where(l), afterNewDrag) << "the undone drag came back after a new one";
-    EXPECT_EQ(l.level.session.moves(), 4);
+    EXPECT_EQ(l.visit.session.moves(), 4);
     press(l, {playKey::undo, playKey::undo});
     EXPECT_EQ(where(l), (std::vector<spot>{{0, 0}, {0, 64}}));
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 }
 
 TEST(history, aRestartIsAStepThatUndoTakesBack) {
@@ -90,17 +90,17 @@ TEST(history, aRestartIsAStepThatUndoTakesBack) {
     dragCells(l, 0, 0, 2, 1);
     dragCells(l, 5, 5, -1, 0);
     const std::vector<spot> beforeRestart = where(l);
-    ASSERT_EQ(l.level.session.moves(), 4);
+    ASSERT_EQ(l.visit.session.moves(), 4);
 
     press(l, {playKey::restart});
     EXPECT_EQ(where(l), (std::vector<spot>{{0, 0}, {160, 160}}));
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 
     press(l, {playKey::undo});
     EXPECT_EQ(where(l), beforeRestart);
-    EXPECT_EQ(l.level.session.moves(), 4);
+    EXPECT_EQ(l.visit.session.moves(), 4);
     press(l, {playKey::redo});
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 
     // At the start with nothing counted, a restart changes nothing and is no step: one undo
     // still takes back the restart made above.
@@ -118,14 +118,14 @@ TEST(moves, aDragOutAndBackCountsBothWaysAndIsAStepOfItsOwn) {
     for (int i = 0; i < 5; ++i) l.frame(true, 48, 48);   // and back
     l.frame(false, 48, 48);
     ASSERT_EQ(at(b), spot(32, 32));
-    EXPECT_EQ(l.level.session.moves(), 1 + 6);
+    EXPECT_EQ(l.visit.session.moves(), 1 + 6);
 
     press(l, {playKey::undo});  // the drag out and back, which moved nothing in the end
     EXPECT_EQ(where(l), (std::vector<spot>{{32, 32}, {160, 128}}));
-    EXPECT_EQ(l.level.session.moves(), 1);
+    EXPECT_EQ(l.visit.session.moves(), 1);
     press(l, {playKey::undo});
     EXPECT_EQ(where(l), (std::vector<spot>{{32, 32}, {128, 128}}));
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 }
 
 TEST(moves, aDragAroundAWallCountsEveryCellOfItsPath) {
@@ -140,7 +140,7 @@ TEST(moves, aDragAroundAWallCountsEveryCellOfItsPath) {
     for (int i = 0; i < 4; ++i) l.frame(true, 16, 80);
     l.frame(false, 16, 80);
     ASSERT_EQ(at(b), spot(0, 64));
-    EXPECT_EQ(l.level.session.moves(), 6);
+    EXPECT_EQ(l.visit.session.moves(), 6);
 }
 
 TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
@@ -159,11 +159,11 @@ TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
     input.windowWidth = input.windowHeight = 320;
     input.keys = {playKey::undo, playKey::restart};
     std::ostringstream out;
-    l.level.update(input, out);
+    l.visit.update(input, out);
     EXPECT_TRUE(l.level.dragging);
     EXPECT_EQ(at(b), spot(96, 0)) << "an undo while the block is held";
     l.frame(false, 112, 16);
-    EXPECT_EQ(l.level.session.moves(), 3);
+    EXPECT_EQ(l.visit.session.moves(), 3);
 }
 
 TEST(moves, countTheCellsBetweenTheNearestCellsAcrossAndDown) {
@@ -211,14 +211,15 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
     ASSERT_FALSE(dir.empty()) << "no shipped level with a solution of 8 moves or more";
     niveau level;
     level.load(dir);
-    level.session.open(std::nullopt, level.board());
+    levelVisit visit(level);
+    visit.session.open(std::nullopt, level.board());
 
     // Halfway along a shortest solution, made of hints; then one more hint from there.
     const int par = remainingPar(level);
-    for (int n = 0; n < par / 2; ++n) playHint(level);
-    EXPECT_EQ(level.session.moves(), par / 2);
-    ASSERT_TRUE(level.session.search().parKnown());
-    EXPECT_EQ(level.session.search().par(), par);
+    for (int n = 0; n < par / 2; ++n) playHint(visit);
+    EXPECT_EQ(visit.session.moves(), par / 2);
+    ASSERT_TRUE(visit.session.search().parKnown());
+    EXPECT_EQ(visit.session.search().par(), par);
 
     // A drag of the player's own that keeps the position solvable, so the next hint needs a
     // search of its own rather than the rest of the first plan: undo one step and redo nothing.
@@ -229,15 +230,15 @@ TEST(hints, aHintFromTheMiddleOfAShippedLevelIsAFirstMoveOfAShortestSolution) {
         input.windowHeight = level.casey * level.sizey;
         input.keys = {playKey::undo};
         std::ostringstream out;
-        level.update(input, out);
+        visit.update(input, out);
     }
     ASSERT_NE(placesOf(level.blocks), before);
     const int left = remainingPar(level);
-    const int countBefore = level.session.moves();
-    playHint(level);
+    const int countBefore = visit.session.moves();
+    playHint(visit);
     EXPECT_EQ(remainingPar(level), left - 1);
-    EXPECT_EQ(level.session.moves(), countBefore + 1);
-    EXPECT_TRUE(level.session.hintUsed());
+    EXPECT_EQ(visit.session.moves(), countBefore + 1);
+    EXPECT_TRUE(visit.session.hintUsed());
 }
 
 TEST(hints, pressingHParTimesSolvesTheLevel) {
@@ -247,12 +248,12 @@ TEST(hints, pressingHParTimesSolvesTheLevel) {
     l.add({{1, 1}}, false);
     block& b = l.add({{0, 1}});
     b.carres.front().addPossibleEndPosition(position(0, 2));
-    l.level.session.open(std::nullopt, l.level.board());
-    for (int n = 0; n < 10 && !l.level.won; ++n) playHint(l.level);
+    l.visit.session.open(std::nullopt, l.level.board());
+    for (int n = 0; n < 10 && !l.level.won; ++n) playHint(l.visit);
     EXPECT_TRUE(l.level.won);
-    EXPECT_EQ(l.level.session.moves(), 4);
-    EXPECT_EQ(l.level.session.search().par(), 4);
-    EXPECT_TRUE(l.level.session.hintUsed());
+    EXPECT_EQ(l.visit.session.moves(), 4);
+    EXPECT_EQ(l.visit.session.search().par(), 4);
+    EXPECT_TRUE(l.visit.session.hintUsed());
 }
 
 TEST(hints, theSearchsBoundAnswersNoneFoundInsteadOfRunningOn) {
@@ -294,9 +295,9 @@ TEST(hints, aPositionWithoutSolutionSaysSoInTheStrip) {
     block& a = l.add({{0, 0}}, true, horizontalOnly);
     a.carres.front().addPossibleEndPosition(position(4, 0));
     l.add({{2, 0}}, false);
-    playHint(l.level);
-    EXPECT_EQ(l.level.session.strip().message(), "No solution from here: undo or restart");
-    EXPECT_TRUE(l.level.session.strip().visible()) << "the answer to H shows while the strip is hidden";
+    playHint(l.visit);
+    EXPECT_EQ(l.visit.session.strip().message(), "No solution from here: undo or restart");
+    EXPECT_TRUE(l.visit.session.strip().visible()) << "the answer to H shows while the strip is hidden";
     EXPECT_EQ(at(a), spot(0, 0));
-    EXPECT_EQ(l.level.session.moves(), 0);
+    EXPECT_EQ(l.visit.session.moves(), 0);
 }

@@ -21,21 +21,21 @@ struct step {
     std::vector<playKey> keys = {};
 };
 
-frameOutcome play(niveau& level, const step& s) {
+frameOutcome play(levelVisit& visit, const step& s) {
     playInput input;
     input.buttonDown = s.button;
     input.mouseX = s.x;
     input.mouseY = s.y;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
+    input.windowWidth = visit.level.casex * visit.level.sizex;
+    input.windowHeight = visit.level.casey * visit.level.sizey;
     input.keys = s.keys;
     std::ostringstream out;
-    return level.update(input, out);
+    return visit.update(input, out);
 }
 
-std::vector<cues> playAll(niveau& level, const std::vector<step>& steps) {
+std::vector<cues> playAll(levelVisit& visit, const std::vector<step>& steps) {
     std::vector<cues> heard;
-    for (const step& s : steps) heard.push_back(play(level, s).cues);
+    for (const step& s : steps) heard.push_back(play(visit, s).cues);
     return heard;
 }
 
@@ -87,7 +87,7 @@ TEST(soundCues, aDragTicksOncePerCellKnocksWhenItPushesAndBumpsOnceAgainstAWall)
         held.carres.front().addPossibleEndPosition(position(9, 9));  // so that no release here wins
         if (c.pushedNeighbour) l.add({{1, 0}});
         if (c.wall) l.add({{2, 0}}, false);
-        EXPECT_EQ(playAll(l.level, c.steps), c.heard);
+        EXPECT_EQ(playAll(l.visit, c.steps), c.heard);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(soundCues, aReleaseThatSolvesTheLevelIsAWinNotASnap) {
     levelBuilder l;
     block& b = l.add({{0, 0}});
     b.carres.front().addPossibleEndPosition(position(1, 0));
-    const std::vector<cues> heard = playAll(l.level, {{true, 16, 16}, {true, 48, 16}, {true, 48, 16}, {false, 48, 16}});
+    const std::vector<cues> heard = playAll(l.visit, {{true, 16, 16}, {true, 48, 16}, {true, 48, 16}, {false, 48, 16}});
     EXPECT_EQ(heard.back(), cues{soundCue::win});
     EXPECT_TRUE(l.level.won);
 }
@@ -119,7 +119,7 @@ TEST(soundCues, undoRedoAndRestartAreHeardOnlyWhenTheyDoSomething) {
         levelBuilder l;
         l.add({{0, 0}});
         l.drag(16, 16, 80, 16);
-        EXPECT_EQ(play(l.level, {false, 0, 0, c.keys}).cues, c.heard);
+        EXPECT_EQ(play(l.visit, {false, 0, 0, c.keys}).cues, c.heard);
     }
 }
 
@@ -127,23 +127,23 @@ TEST(soundCues, undoWaitsWhileABlockIsHeldAndIsNotHeardThen) {
     levelBuilder l;
     l.add({{0, 0}});
     l.drag(16, 16, 80, 16);
-    play(l.level, {true, 80, 16});
-    EXPECT_EQ(play(l.level, {true, 80, 16, {playKey::undo}}).cues, cues{});
+    play(l.visit, {true, 80, 16});
+    EXPECT_EQ(play(l.visit, {true, 80, 16, {playKey::undo}}).cues, cues{});
 }
 
 TEST(soundCues, aHintRingsWhenItTakesItsBlockThenSlidesAndSnaps) {
     levelBuilder l(4, 1);
     block& b = l.add({{0, 0}});
     b.carres.front().addPossibleEndPosition(position(2, 0));
-    l.level.session.open(std::nullopt, l.level.board());
+    l.visit.session.open(std::nullopt, l.level.board());
     // The frames that wait for the search are silent: only the frames that did something are kept.
     std::vector<cues> heard;
-    cues now = play(l.level, {false, 0, 0, {playKey::hint}}).cues;
+    cues now = play(l.visit, {false, 0, 0, {playKey::hint}}).cues;
     for (int frame = 0; frame < 3000; ++frame) {
         if (!now.empty()) heard.push_back(now);
-        if (!l.level.session.hintUnderWay()) break;
+        if (!l.visit.session.hintUnderWay()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        now = play(l.level, {false, 0, 0}).cues;
+        now = play(l.visit, {false, 0, 0}).cues;
     }
     EXPECT_EQ(heard, (std::vector<cues>{{soundCue::hint, soundCue::slide}, {soundCue::snap}}));
 }
@@ -158,7 +158,7 @@ TEST(soundCues, anOddNumberOfMPressesInAFrameSwitchesTheSoundAndMovesNothing) {
         levelBuilder l;
         block& b = l.add({{0, 0}});
         l.drag(16, 16, 48, 16);
-        const frameOutcome outcome = play(l.level, {false, 0, 0, std::vector<playKey>(c.presses, playKey::sound)});
+        const frameOutcome outcome = play(l.visit, {false, 0, 0, std::vector<playKey>(c.presses, playKey::sound)});
         EXPECT_EQ(outcome.soundSwitched, c.switched);
         EXPECT_EQ(outcome.cues, cues{});
         EXPECT_EQ(at(b), std::make_pair(32, 0));

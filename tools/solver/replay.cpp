@@ -4,6 +4,7 @@
 #include "solver/pushModel.h"
 #include "play/dragPace.h"
 #include "rules/pushRules.h"
+#include "play/levelVisit.h"
 #include "play/niveau.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ public:
         input.windowWidth = game.casex * game.sizex;
         input.windowHeight = game.casey * game.sizey;
         std::ostringstream clickLines;
-        game.update(input, clickLines);
+        visit.update(input, clickLines);
         ++frames;
     }
 
@@ -90,6 +91,7 @@ public:
     }
 
     niveau game;
+    levelVisit visit{game};  // the moves are counted as the game counts them
     int frames = 0;
 };
 
@@ -174,7 +176,7 @@ replayResult replay(const std::string& levelDir, const cellLevel& cells, const s
         }
     }
     result.frames = play.frames;
-    result.moves = play.game.session.moves();
+    result.moves = play.visit.session.moves();
     if (play.game.won) result.outcome = replayResult::kind::won;
     else result.problem = "the game did not count the level as won after the last drag";
     return result;
