@@ -68,7 +68,7 @@ game_room(cards
             resultCardView.cpp levelHelp.cpp
     USES game_board game_session game_window game_catalogue sfml-graphics)
 game_room(play
-    SOURCES niveau.cpp niveauEffects.cpp niveauLoad.cpp frameRules.cpp readPlayInput.cpp levelVisit.cpp keyboardHand.cpp boardMarks.cpp
+    SOURCES niveau.cpp niveauEffects.cpp niveauLoad.cpp readPlayInput.cpp levelVisit.cpp keyboardHand.cpp boardMarks.cpp
             stripPainter.cpp levelScreen.cpp
     USES game_board game_session game_cards game_level game_xml game_solver game_effects game_window game_catalogue
          game_sound sfml-graphics Threads::Threads)
