@@ -32,14 +32,18 @@ struct cardPlace {
     sf::Transform transform;  // from the card's own pixels to the window's, centred
 };
 
-// measure(size) answers the card's width and height at that text size, as an sf::Vector2f.
+// measure(size) answers the card's layout at that text size: anything with a width and a height.
 template <class measureCard>
 cardPlace placeCard(sf::Vector2f window, measureCard measure) {
     using namespace cardLook;
+    auto sizeAt = [&](unsigned size) {
+        const auto layout = measure(size);
+        return sf::Vector2f(layout.width, layout.height);
+    };
     cardPlace place;
-    sf::Vector2f card = measure(smallestSize);
+    sf::Vector2f card = sizeAt(smallestSize);
     for (unsigned size = largestSize; size > smallestSize; --size) {
-        const sf::Vector2f tried = measure(size);
+        const sf::Vector2f tried = sizeAt(size);
         if (tried.x <= window.x - 2 * edge && tried.y <= window.y - 2 * edge) {
             place.size = size;
             card = tried;

@@ -237,10 +237,7 @@ void helpCardView::draw(sf::RenderWindow& window, const helpSheet& sheet) {
     const sf::Vector2f screen = cardView(window);
     const float w = screen.x, h = screen.y;
 
-    const cardPlace place = placeCard({w, h}, [&](unsigned size) {
-        const layout tried = measure(font, sheet, size);
-        return sf::Vector2f(tried.width, tried.height);
-    });
+    const cardPlace place = placeCard({w, h}, [&](unsigned size) { return measure(font, sheet, size); });
     const layout l = measure(font, sheet, place.size);
     drawCardPanel(window, {w, h}, place, {l.width, l.height});
     const sf::RenderStates states(place.transform);

@@ -80,10 +80,7 @@ void resultCardView::draw(sf::RenderWindow& window, const resultSheet& sheet) {
     const sf::Vector2f screen = cardView(window);
     const float w = screen.x, h = screen.y;
 
-    const cardPlace place = placeCard({w, h}, [&](unsigned size) {
-        const layout tried = measure(font, sheet, size);
-        return sf::Vector2f(tried.width, tried.height);
-    });
+    const cardPlace place = placeCard({w, h}, [&](unsigned size) { return measure(font, sheet, size); });
     const layout l = measure(font, sheet, place.size);
     window.clear(sf::Color::Black);
     // The board without the bars around it, so that it still fits a window made anew meanwhile.
