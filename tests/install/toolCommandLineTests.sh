@@ -10,6 +10,13 @@ declare -A path
 for program in "$@"; do path[$(basename "$program")]=$(readlink -f "$program"); done
 cd "$work"
 
+# Runs a tool on the arguments after its name: its output in out.txt and err.txt, its status in got.
+run() {
+    local tool=$1
+    shift
+    "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+}
+
 # tool; the options its help lists, in their order
 listed=(
     "solver;--max-states --moves-only --help"
@@ -55,7 +62,7 @@ done
 for entry in "${wrong[@]}"; do
     IFS=";" read -r tool arguments says <<<"$entry"
     eval "set -- $arguments"
-    "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+    run "$tool" "$@"
     [ "$got" = 2 ] || fail "$tool $arguments: status $got, not 2: $(cat err.txt)"
     [ ! -s out.txt ] || fail "$tool $arguments printed: $(cat out.txt)"
     grep -q "^usage: $tool " err.txt || fail "$tool $arguments: no usage line: $(cat err.txt)"
@@ -91,7 +98,7 @@ dashed=(
 for entry in "${dashed[@]}"; do
     IFS=";" read -r tool arguments leaves <<<"$entry"
     eval "set -- $arguments"
-    "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+    run "$tool" "$@"
     [ "$got" = 0 ] || fail "$tool $arguments: status $got: $(cat err.txt)"
     [ ! -s err.txt ] || fail "$tool $arguments complained: $(cat err.txt)"
     [ -z "$leaves" ] || [ -e "$leaves" ] || fail "$tool $arguments left no $leaves"
@@ -114,7 +121,7 @@ for level in unread refused; do
         IFS=";" read -r tool arguments <<<"$entry"
         [ "$tool/$level" != xmltree/refused ] || continue  # it reads: only the loader refuses it
         eval "set -- ${arguments//LEVEL/$level}"
-        "${path[$tool]}" "$@" >out.txt 2>err.txt && got=0 || got=$?
+        run "$tool" "$@"
         [ "$got" = 1 ] || fail "$tool $* on $level: status $got, not 1: $(cat err.txt)"
         grep -qE "^($tool: )?$level/level.xml:" out.txt err.txt || fail "$tool $* names no file: $(cat out.txt err.txt)"
     done
