@@ -13,7 +13,6 @@ levelScreen::levelScreen(levelVisit& visit, playerSettings& settings, soundPlaye
     if (!start.label.empty()) visit.session.label(start.label);
     visit.session.showStrip(settings.infoStrip);
     sounds.setOn(settings.soundOn());
-    tell();
 }
 
 void levelScreen::tell() {
@@ -28,7 +27,6 @@ void levelScreen::tell() {
 
 screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input) {
     visit.step(window, input);
-    tell();
     if (visit.lastFrame.soundSwitched) sounds.setOn(!sounds.isOn());
     sounds.play(visit.lastFrame.cues);
     if (visit.session.stripShown() != settings.infoStrip) {
@@ -41,6 +39,7 @@ screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input)
     }
     if (visit.level.escaped || visit.level.won) {
         visit.draw(window);
+        tell();
         return screenNext::close();
     }
     // The picture moves only with the player's input, a moving hint or held block, or the news

@@ -29,8 +29,8 @@ struct levelOutcome {
 // A visit of a level as a screen of the frame loop: the level's frames, what the player turns on
 // or off meanwhile (the strip, the sound) kept in the settings, the frame's cues heard. It closes
 // when the level is left or won, its last frame shown as it stands: the effect or the card that
-// follows starts from that picture. The shell hears the visit through `outcome`, filled at every
-// frame; it never reaches into the level for it.
+// follows starts from that picture. The shell hears the visit through `outcome`, filled when it
+// closes; it never reaches into the level for it.
 class levelScreen : public screen {
 public:
     levelScreen(levelVisit& visit, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
