@@ -31,15 +31,16 @@ game_room(catalogue PIECE treeScan
 game_room(catalogue
     SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp recordFile.cpp sauvegarde.cpp
     USES game_catalogue_treeScan game_files sfml-graphics)
-# The one frame loop and what every screen does with its window.
-game_room(window
-    SOURCES centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp keyPress.cpp
-            leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowWait.cpp screenLoop.cpp gameFont.cpp
-    USES sfml-graphics sfml-window sfml-system X11::X11)
 # The game's sounds: the cues the screens' rules name, and the player that makes them heard.
 game_room(sound
     SOURCES soundFile.cpp soundPlayer.cpp
     USES game_files sfml-audio sfml-system)
+# The one frame loop and what every screen does with its window.
+game_room(window
+    SOURCES centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp keyPress.cpp
+            leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowWait.cpp screenLoop.cpp gameFont.cpp
+            screenServices.cpp
+    USES game_catalogue game_sound sfml-graphics sfml-window sfml-system X11::X11)
 game_room(effects
     SOURCES effectHooks.cpp endEffect.cpp predefinedEffects.cpp windowCapture.cpp windowEffect.cpp
     USES game_window game_level sfml-graphics)
@@ -102,5 +103,5 @@ game_room(endless
     SOURCES endlessMaker.cpp makingScreen.cpp readyLevel.cpp endlessLevels.cpp
     USES game_endless_codes game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
 game_room(shell
-    SOURCES commandLine.cpp dataFolder.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
+    SOURCES commandLine.cpp dataFolder.cpp gameFlow.cpp levelRun.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
     USES game_browser game_play game_endless game_effects game_catalogue game_window game_sound)

@@ -6,8 +6,8 @@
 #include "browser/browserSounds.h"
 #include "catalogue/bestMoves.h"
 #include "catalogue/levelPars.h"
-#include "sound/soundPlayer.h"
 #include "window/flushEvent.h"
+#include "window/screenServices.h"
 
 #include <cmath>
 #include <iostream>
@@ -35,8 +35,8 @@ bool sameState(const browserState& a, const browserState& b) {
 
 }  // namespace
 
-browserVisit::browserVisit(int& packIndex, browserChoice& choice, soundPlayer* sounds)
-    : packIndex(packIndex), choice(choice), sounds(sounds) {}
+browserVisit::browserVisit(int& packIndex, browserChoice& choice, screenServices& services)
+    : packIndex(packIndex), choice(choice), services(services) {}
 
 void browserVisit::enter(sf::RenderWindow& window) {
     flushEvent(window);
@@ -45,15 +45,14 @@ void browserVisit::enter(sf::RenderWindow& window) {
     state = startVisit(packIndex, shown->packCount());
 
     // Read at every visit: a level just played may have changed any of them.
-    settings.read(std::cerr);
+    services.rereadSettings();
     bestMoves best;
     best.read(std::cerr);
     levelPars pars;
     pars.read(std::cerr);
     columns = shown->columns();
     addProgress(columns, best, pars);
-    state.progressShown = settings.infoStrip;
-    if (sounds) sounds->setOn(settings.soundOn());
+    state.progressShown = services.settings.infoStrip;
     button = leftButton();
     help = helpCard();
     pictureChanged = true;
@@ -61,22 +60,16 @@ void browserVisit::enter(sf::RenderWindow& window) {
     moving = true;
 }
 
-screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frameRead) {
+screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frameRead, screenServices& shared) {
     browserInput input = readBrowserInput(frameRead, button, help, window);
     if (help.holdsFrame()) input = inputUnderHelpCard(input);
     const int packBefore = state.currentPack;
     const browserState before = state;
     const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
-    if (frame.progressToggled) {
-        settings.infoStrip = frame.progressShown;
-        settings.write(std::cerr);
-    }
-    if (input.soundKeyPresses % 2 == 1) {
-        settings.sound = !settings.soundOn();
-        settings.write(std::cerr);
-        if (sounds) sounds->setOn(*settings.sound);
-    }
-    if (sounds) sounds->play(browserCues(packBefore, frame));
+    playerSettings& settings = shared.settings;
+    if (frame.progressToggled) settings.infoStrip = frame.progressShown;
+    if (input.soundKeyPresses % 2 == 1) settings.sound = !settings.soundOn();
+    for (soundCue cue : browserCues(packBefore, frame)) shared.cues.push_back(cue);
     if (frame.outcome != browserOutcome::running) {
         packIndex = frame.packIndex;
         choice.chosen = frame.outcome == browserOutcome::chosen;

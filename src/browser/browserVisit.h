@@ -2,7 +2,6 @@
 
 #include "browser/browserFrame.h"
 #include "browser/browserScreen.h"
-#include "catalogue/playerSettings.h"
 #include "cards/helpCard.h"
 #include "cards/helpCardView.h"
 #include "window/leftButton.h"
@@ -10,8 +9,6 @@
 
 #include <memory>
 #include <string>
-
-class soundPlayer;
 
 // How a visit of the browser ended.
 struct browserChoice {
@@ -25,10 +22,11 @@ struct browserChoice {
 // back at either exit.
 class browserVisit : public screen {
 public:
-    browserVisit(int& packIndex, browserChoice& choice, soundPlayer* sounds);
+    // `services`: the loop's, whose preferences the visit reads again when it comes on top.
+    browserVisit(int& packIndex, browserChoice& choice, screenServices& services);
 
     void enter(sf::RenderWindow& window) override;
-    screenNext frame(sf::RenderWindow& window, const frameInput& input) override;
+    screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
     bool changed() const override { return pictureChanged; }
     void draw(sf::RenderWindow& window) override;
     bool animating() const override { return moving; }
@@ -36,12 +34,11 @@ public:
 private:
     int& packIndex;
     browserChoice& choice;
-    soundPlayer* sounds;
+    screenServices& services;
 
     std::unique_ptr<browserScreen> shown;  // needs the browser's window: made when it comes on top
     browserState state;
     levelColumns columns;
-    playerSettings settings;
     leftButton button;
     helpCard help;
     helpCardView helpView;

@@ -1,7 +1,6 @@
 #include "cards/resultCardScreen.h"
 
 #include "cards/resultCardView.h"
-#include "window/screenLoop.h"
 
 namespace {
 
@@ -16,12 +15,14 @@ resultInput resultInputOf(const frameInput& frame) {
 }
 
 // The card stands still: it is drawn when it comes, and again only when the window lost it.
-class resultCardScreen : public screen {
+class cardOverBoard : public screen {
 public:
-    resultCardScreen(const resultFacts& facts, resultChoice& choice) : sheet(resultSheetOf(facts)), choice(choice) {}
+    cardOverBoard(const resultFacts& facts, resultChoice& choice) : sheet(resultSheetOf(facts)), choice(choice) {
+        choice = resultChoice::waiting;
+    }
 
     void enter(sf::RenderWindow& window) override { view.keepBoard(window); }
-    screenNext frame(sf::RenderWindow&, const frameInput& input) override {
+    screenNext frame(sf::RenderWindow&, const frameInput& input, screenServices&) override {
         choice = resultChoiceOf(resultInputOf(input));
         return choice == resultChoice::waiting ? screenNext::stay() : screenNext::close();
     }
@@ -37,8 +38,6 @@ private:
 
 }  // namespace
 
-resultChoice showResultCard(sf::RenderWindow& window, const resultFacts& facts) {
-    resultChoice choice = resultChoice::waiting;
-    runScreens(window, std::make_unique<resultCardScreen>(facts, choice));
-    return choice;
+std::unique_ptr<screen> resultCardScreen(const resultFacts& facts, resultChoice& choice) {
+    return std::make_unique<cardOverBoard>(facts, choice);
 }

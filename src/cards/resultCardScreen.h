@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cards/resultCard.h"
+#include "window/screen.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <memory>
 
-// The result card as a screen of its own: from the frame the window shows now (the board as the
-// win left it), until the player chooses. The window is left open for whatever comes next.
-resultChoice showResultCard(sf::RenderWindow& window, const resultFacts& facts);
+// The result card as a screen of its own: from the frame the window shows when it comes (the
+// board as the win left it), until the player chooses; `choice` then says what. The window is
+// left open for whatever comes next.
+std::unique_ptr<screen> resultCardScreen(const resultFacts& facts, resultChoice& choice);

@@ -5,7 +5,6 @@
 #include "cards/cardPanel.h"
 #include "window/centredWindow.h"
 #include "window/gameFont.h"
-#include "window/screenLoop.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -57,13 +56,15 @@ namespace {
 class makingView : public screen {
 public:
     makingView(endlessMaker& maker, const levelCode& code, difficulty level, std::ostream& messages, makingStep& end)
-        : maker(maker), code(code), level(level), messages(messages), end(end) {}
+        : maker(maker), code(code), level(level), messages(messages), end(end) {
+        end = makingStep::wait;
+    }
 
     void enter(sf::RenderWindow& window) override {
         openCentredWindow(window, screenWidth, screenHeight, "Orlam", gameWindowStyle);
     }
 
-    screenNext frame(sf::RenderWindow&, const frameInput& input) override {
+    screenNext frame(sf::RenderWindow&, const frameInput& input, screenServices&) override {
         const makingStep step = makingFrame(readMakingInput(input), maker.finished(), maker.succeeded());
         end = step;
         if (step == makingStep::callOff) maker.callOff();
@@ -119,9 +120,7 @@ private:
 
 }  // namespace
 
-makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
-                      std::ostream& messages) {
-    makingStep end = makingStep::wait;
-    runScreens(window, std::make_unique<makingView>(maker, code, level, messages, end));
-    return end;
+std::unique_ptr<screen> makingScreen(endlessMaker& maker, const levelCode& code, difficulty level,
+                                     std::ostream& messages, makingStep& end) {
+    return std::make_unique<makingView>(maker, code, level, messages, end);
 }

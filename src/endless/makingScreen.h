@@ -1,12 +1,14 @@
 #pragma once
 
 #include "endless/endlessMaker.h"
+#include "window/screen.h"
 #include "window/windowInput.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include <optional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ float makingShare(difficulty level, const endlessProgress& progress);
 
 makingInput readMakingInput(const frameInput& frame);
 
-// Opens the screen's window and runs it on the frame loop until the level is ready, called off or failed (a
-// failure is told on `messages`); answers which.
-makingStep showMaking(sf::RenderWindow& window, endlessMaker& maker, const levelCode& code, difficulty level,
-                      std::ostream& messages);
+// The screen itself, on its own window, until the level is ready, called off or failed (a failure
+// is told on `messages`); `end` then says which.
+std::unique_ptr<screen> makingScreen(endlessMaker& maker, const levelCode& code, difficulty level,
+                                     std::ostream& messages, makingStep& end);

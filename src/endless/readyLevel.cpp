@@ -16,42 +16,93 @@ std::optional<endlessDescription> describedBy(const std::string& endlessFolder, 
     }
 }
 
+// Tries codes one after the other, each kept already or made under the making screen, until one
+// is ready, the player calls the making off, or the tries run out.
+class levelReadying : public screen {
+public:
+    // code: the one code to make; none for fresh codes of the folder's description.
+    levelReadying(std::optional<std::string> endlessFolder, std::optional<levelCode> code, std::ostream& messages,
+                  std::optional<std::string>& ready)
+        : folder(std::move(endlessFolder)), wanted(std::move(code)), messages(messages), ready(ready) {
+        ready.reset();
+    }
+
+    void enter(sf::RenderWindow&) override {}
+    screenNext frame(sf::RenderWindow&, const frameInput&, screenServices&) override {
+        if (maker) {
+            // The making screen just closed: a failed fresh code gives way to the next one.
+            maker.reset();
+            if (end == makingStep::ready) ready = kept;
+            if (end != makingStep::failed || wanted) return screenNext::close();
+        }
+        std::unique_ptr<screen> making = started ? nextFresh() : begin();
+        started = true;
+        return making ? screenNext::open(std::move(making)) : screenNext::close();
+    }
+    bool changed() const override { return false; }
+    void draw(sf::RenderWindow&) override {}
+    bool animating() const override { return false; }  // it never stays: see frame
+
+private:
+    // The first step: a code's level, or the first fresh code.
+    std::unique_ptr<screen> begin() {
+        if (wanted) {
+            kept = keptFolderOf(*wanted);
+            // A whole kept level plays without its description, which a friend who shared it may
+            // lack; a damaged one is set aside only once the description can make it again.
+            if (isKeptLevel(kept)) {
+                ready = kept;
+                return nullptr;
+            }
+            if (!folder || !(description = describedBy(*folder, messages))) return nullptr;
+            return make(*wanted);
+        }
+        if (!(description = describedBy(*folder, messages))) return nullptr;
+        // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
+        // fresh codes in a row that all fail are rare enough.
+        triesLeft = description->daily ? 1 : 8;
+        return nextFresh();
+    }
+
+    std::unique_ptr<screen> nextFresh() {
+        while (triesLeft > 0 && !ready) {
+            --triesLeft;
+            if (std::unique_ptr<screen> making = make(freshCode(*description))) return making;
+        }
+        return nullptr;
+    }
+
+    // The making screen for the level of `code`; none when it is kept whole already (then ready)
+    // or its folder is blocked.
+    std::unique_ptr<screen> make(const levelCode& code) {
+        kept = keptFolderOf(code);
+        const keptState state = readyKeptFolder(kept, messages);
+        if (state == keptState::whole) ready = kept;
+        if (state != keptState::missing) return nullptr;
+        maker = std::make_unique<endlessMaker>(*description, code, kept);
+        return makingScreen(*maker, code, description->level, messages, end);
+    }
+
+    std::optional<std::string> folder;
+    std::optional<levelCode> wanted;
+    std::ostream& messages;
+    std::optional<std::string>& ready;
+    std::optional<endlessDescription> description;
+    std::string kept;
+    std::unique_ptr<endlessMaker> maker;
+    makingStep end = makingStep::wait;
+    int triesLeft = 0;
+    bool started = false;
+};
+
 }  // namespace
 
-std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::optional<std::string>& endlessFolder,
-                                             const levelCode& code, std::ostream& messages) {
-    const std::string kept = keptFolderOf(code);
-    // A whole kept level plays without its description, which a friend who shared it may lack;
-    // a damaged one is set aside only once the description can make it again.
-    if (isKeptLevel(kept)) return kept;
-    if (!endlessFolder) return std::nullopt;
-    const std::optional<endlessDescription> description = describedBy(*endlessFolder, messages);
-    if (!description) return std::nullopt;
-    const keptState state = readyKeptFolder(kept, messages);
-    if (state == keptState::whole) return kept;
-    if (state == keptState::blocked) return std::nullopt;
-    endlessMaker maker(*description, code, kept);
-    if (showMaking(window, maker, code, description->level, messages) != makingStep::ready) return std::nullopt;
-    return kept;
+std::unique_ptr<screen> readyEndlessLevel(const std::optional<std::string>& endlessFolder, const levelCode& code,
+                                          std::ostream& messages, std::optional<std::string>& ready) {
+    return std::make_unique<levelReadying>(endlessFolder, code, messages, ready);
 }
 
-std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
-                                                  std::ostream& messages) {
-    const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
-    if (!description) return std::nullopt;
-    // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
-    // fresh codes in a row that all fail are rare enough.
-    const int tries = description->daily ? 1 : 8;
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        const levelCode code = freshCode(*description);
-        const std::string kept = keptFolderOf(code);
-        const keptState state = readyKeptFolder(kept, messages);
-        if (state == keptState::whole) return kept;
-        if (state == keptState::blocked) continue;
-        endlessMaker maker(*description, code, kept);
-        const makingStep end = showMaking(window, maker, code, description->level, messages);
-        if (end == makingStep::ready) return kept;
-        if (end == makingStep::callOff) return std::nullopt;
-    }
-    return std::nullopt;
+std::unique_ptr<screen> readyFreshEndlessLevel(const std::string& endlessFolder, std::ostream& messages,
+                                               std::optional<std::string>& ready) {
+    return std::make_unique<levelReadying>(endlessFolder, std::nullopt, messages, ready);
 }

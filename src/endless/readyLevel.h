@@ -1,25 +1,27 @@
 #pragma once
 
 #include "endless/endlessCode.h"
-
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "window/screen.h"
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
 // How a generated level gets ready to play, from its code or from an Endless folder chosen in the
-// browser: kept already, repaired, or made under the making screen.
+// browser: kept already, repaired, or made under the making screen. Each is a screen of the frame
+// loop that shows nothing of its own: it opens the making screen when a level must be made, and
+// closes with `ready` holding the level's folder, or none.
 
-// The level a code names, ready to play: the kept folder when the level is kept already whole,
-// else made from the endless folder's description under the making screen (a damaged kept
-// folder set aside first, see readyKeptFolder). None when no folder is given for a level that is
-// not kept, when it is called off, or when it cannot be made (told on `messages`).
-std::optional<std::string> readyEndlessLevel(sf::RenderWindow& window, const std::optional<std::string>& endlessFolder,
-                                             const levelCode& code, std::ostream& messages);
+// The level a code names: the kept folder when the level is kept already whole, else made from
+// the endless folder's description (a damaged kept folder set aside first, see readyKeptFolder).
+// None when no folder is given for a level that is not kept, when it is called off, or when it
+// cannot be made (told on `messages`).
+std::unique_ptr<screen> readyEndlessLevel(const std::optional<std::string>& endlessFolder, const levelCode& code,
+                                          std::ostream& messages, std::optional<std::string>& ready);
 // A new level of an endless folder, for a player who chose it in the browser. The search behind a
 // code is bounded, so now and then a code makes no level of its difficulty: then the next fresh
 // code is tried under the same screen (a few times at most; the daily code has no other), rather
 // than sending the player back to the browser empty-handed.
-std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, const std::string& endlessFolder,
-                                                  std::ostream& messages);
+std::unique_ptr<screen> readyFreshEndlessLevel(const std::string& endlessFolder, std::ostream& messages,
+                                               std::optional<std::string>& ready);

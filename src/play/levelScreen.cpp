@@ -1,18 +1,13 @@
 #include "play/levelScreen.h"
 
-#include "catalogue/playerSettings.h"
 #include "session/levelHints.h"
-#include "sound/soundPlayer.h"
+#include "window/screenServices.h"
 
-#include <iostream>
-
-levelScreen::levelScreen(levelVisit& visit, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
-                         levelOutcome& outcome)
-    : visit(visit), settings(settings), sounds(sounds), outcome(outcome) {
+levelScreen::levelScreen(levelVisit& visit, const levelStart& start, levelOutcome& outcome)
+    : visit(visit), outcome(outcome) {
     visit.session.open(start.best, visit.level.board());
     if (!start.label.empty()) visit.session.label(start.label);
-    visit.session.showStrip(settings.infoStrip);
-    sounds.setOn(settings.soundOn());
+    visit.session.showStrip(start.stripShown);
 }
 
 void levelScreen::tell() {
@@ -25,18 +20,12 @@ void levelScreen::tell() {
     outcome.stripShown = visit.session.stripShown();
 }
 
-screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input) {
+screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) {
     visit.step(window, input);
-    if (visit.lastFrame.soundSwitched) sounds.setOn(!sounds.isOn());
-    sounds.play(visit.lastFrame.cues);
-    if (visit.session.stripShown() != settings.infoStrip) {
-        settings.infoStrip = visit.session.stripShown();
-        settings.write(std::cerr);
-    }
-    if (sounds.isOn() != settings.soundOn()) {
-        settings.sound = sounds.isOn();
-        settings.write(std::cerr);
-    }
+    playerSettings& settings = services.settings;
+    if (visit.lastFrame.soundSwitched) settings.sound = !settings.soundOn();
+    services.cues.insert(services.cues.end(), visit.lastFrame.cues.begin(), visit.lastFrame.cues.end());
+    settings.infoStrip = visit.session.stripShown();
     if (visit.level.escaped || visit.level.won) {
         visit.draw(window);
         tell();

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-class playerSettings;
-class soundPlayer;
-
 // What a visit starts from, beside the level itself.
 struct levelStart {
     std::optional<int> best;  // the player's best moves for the level, if any
     std::string label;        // a name the help card gives the level (a generated level's code); empty: none
+    bool stripShown = false;  // the player's preference: the strip shows from the first frame
 };
 
 // What a visit came to, for the shell: whether the level was left or won, and its counts.
@@ -27,17 +25,16 @@ struct levelOutcome {
 };
 
 // A visit of a level as a screen of the frame loop: the level's frames, what the player turns on
-// or off meanwhile (the strip, the sound) kept in the settings, the frame's cues heard. It closes
+// or off meanwhile (the strip, the sound) kept in the preferences, the frame's cues heard. It closes
 // when the level is left or won, its last frame shown as it stands: the effect or the card that
 // follows starts from that picture. The shell hears the visit through `outcome`, filled when it
 // closes; it never reaches into the level for it.
 class levelScreen : public screen {
 public:
-    levelScreen(levelVisit& visit, playerSettings& settings, soundPlayer& sounds, const levelStart& start,
-                levelOutcome& outcome);
+    levelScreen(levelVisit& visit, const levelStart& start, levelOutcome& outcome);
 
     void enter(sf::RenderWindow&) override {}
-    screenNext frame(sf::RenderWindow& window, const frameInput& input) override;
+    screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
     bool changed() const override { return news; }
     void draw(sf::RenderWindow& window) override;
     bool animating() const override;
@@ -47,8 +44,6 @@ private:
     void tell();  // fills `outcome` from the visit as it stands
 
     levelVisit& visit;
-    playerSettings& settings;
-    soundPlayer& sounds;
     levelOutcome& outcome;
     bool news = true;
     std::vector<std::string> stripShown;  // the strip's lines as last drawn

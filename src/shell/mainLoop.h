@@ -8,7 +8,7 @@ void readScreenChoice();
 // The splash: "img/accueil.png" in a borderless window of its own for three seconds.
 void intro();
 
-// Browser, level, effects and record, over and over until the player leaves the browser or a
-// level cannot be read. Answers the program's exit status. With a level code, the generated
-// level of that code is played first.
+// The game on its one frame loop (see gameFlow): browser, level, effects and record, over and over
+// until the player leaves the browser or a level cannot be read. Answers the program's exit
+// status. With a level code, the generated level of that code is played first.
 int mainLoop(const std::string& startCode = std::string());

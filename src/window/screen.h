@@ -9,6 +9,7 @@ class RenderWindow;
 }
 
 class screen;
+class screenServices;
 
 // What comes after a screen's frame.
 struct screenNext {
@@ -30,7 +31,8 @@ struct screenNext {
 // One screen of the game, as the one frame loop (screenLoop) runs it: the browser, a level, a
 // card over it, the making of a generated level. A screen turns a frame's input into its next
 // state, says whether that state shows anything new, draws it, and says what comes next. The loop
-// owns the pacing, the sleeping and the showing of frames.
+// owns the pacing, the sleeping and the showing of frames, and the preferences and sounds that
+// every screen shares.
 class screen {
 public:
     virtual ~screen() = default;
@@ -38,8 +40,9 @@ public:
     // The screen comes on top: first, or again when the screen it opened has closed. It makes
     // the window it needs (or keeps the one it finds) and drops stale events.
     virtual void enter(sf::RenderWindow& window) = 0;
-    // One frame of its rules over the frame's input.
-    virtual screenNext frame(sf::RenderWindow& window, const frameInput& input) = 0;
+    // One frame of its rules over the frame's input. A preference the frame changes and the cues
+    // it asks for go to `services`, which the loop settles after the frame.
+    virtual screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) = 0;
     // The last frame left something to show that the window does not show yet.
     virtual bool changed() const = 0;
     // Draws the screen's picture; the loop shows it.

@@ -18,7 +18,7 @@ constexpr float idleLook = 0.5f;
 
 }  // namespace
 
-void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
+void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_ptr<screen> first) {
     std::vector<std::unique_ptr<screen>> stack;
     std::vector<sf::Event> waiting;
     windowWait wait;
@@ -38,7 +38,8 @@ void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first) {
         }
         screen& top = *stack.back();
         const frameInput input = readFrameInput(window, waiting);
-        screenNext next = top.frame(window, input);
+        screenNext next = top.frame(window, input, services);
+        services.settle();
         const bool staying = next.what == screenNext::kind::stay;
         if (staying) {
             const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();

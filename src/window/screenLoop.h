@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/screen.h"
+#include "window/screenServices.h"
 
 #include <memory>
 
@@ -14,4 +15,5 @@ class RenderWindow;
 // the focus back, an exposure), and paces frames to at most 30 a second. When no screen moves,
 // no event came and no thread works, it sleeps until the window's next event: a game left alone
 // costs nothing.
-void runScreens(sf::RenderWindow& window, std::unique_ptr<screen> first);
+// After every frame it settles the preferences and sounds of `services` (see screenServices).
+void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_ptr<screen> first);

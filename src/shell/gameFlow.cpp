@@ -1,0 +1,180 @@
+#include "shell/gameFlow.h"
+
+#include "catalogue/fileList.h"
+#include "endless/endlessLevels.h"
+#include "endless/readyLevel.h"
+#include "shell/nextLevel.h"
+#include "shell/progressKeeper.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+bool stands(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+}  // namespace
+
+gameFlow::gameFlow(const std::string& startCode, progressKeeper& progress, screenServices& services, int& status)
+    : startCode(startCode), progress(progress), services(services), status(status) {
+    status = 0;
+}
+
+screenNext gameFlow::frame(sf::RenderWindow&, const frameInput&, screenServices&) {
+    switch (waiting) {
+    case step::begin: return begin();
+    case step::startCode: return startCodeReady();
+    case step::browsed: return browsed();
+    case step::freshLevel: return freshLevel();
+    case step::remade: return remade();
+    case step::played: return nextVisit();
+    default: return screenNext::close();
+    }
+}
+
+screenNext gameFlow::begin() {
+    if (startCode.empty()) return nextVisit();
+    // The command line's code is played first, then the game goes on as after any level. A whole
+    // kept level plays even when no folder of this tree makes its code: it may be shared.
+    const levelCode code = *parseLevelCode(startCode);
+    std::ostringstream unread;
+    startFolder = endlessFolderFor(code, unread);
+    unreadFolders = unread.str();
+    waiting = step::startCode;
+    return screenNext::open(readyEndlessLevel(startFolder, code, std::cerr, ready));
+}
+
+screenNext gameFlow::startCodeReady() {
+    if (!startFolder && !ready) {
+        const levelCode code = *parseLevelCode(startCode);
+        const std::string kept = keptFolderOf(code);
+        std::cerr << unreadFolders;
+        if (stands(kept)) std::cerr << "orlam: " << kept << ' ' << keptLevelFault(kept) << '\n';
+        std::cerr << "orlam: no endless level of the level tree makes codes beginning with " << code.letter << '\n';
+        status = 1;
+        waiting = step::quit;
+        return screenNext::close();
+    }
+    if (ready) {
+        path = *ready;
+        origin = startFolder.value_or("");
+        after = afterLevel::sameLevel;
+    }
+    return nextVisit();
+}
+
+screenNext gameFlow::nextVisit() {
+    progress.reload();
+    if (after == afterLevel::nextLevel) {
+        // A fresh catalogue: packs or levels may have come or gone since the browser's visit.
+        const std::optional<levelSpot> next = nextLevel(listedPacksOf(levelFolder()), path);
+        if (next) {
+            path = next->path;
+            packIndex = next->pack;  // the browser opens on the pack of the level played last
+        } else {
+            after = afterLevel::browser;
+        }
+    }
+    if (after == afterLevel::browser) {
+        waiting = step::browsed;
+        choice = browserChoice();
+        return screenNext::open(std::make_unique<browserVisit>(packIndex, choice, services));
+    }
+    return levelChosen();
+}
+
+screenNext gameFlow::browsed() {
+    if (!choice.chosen) {
+        waiting = step::quit;
+        return screenNext::close();
+    }
+    path = choice.path;
+    return levelChosen();
+}
+
+screenNext gameFlow::levelChosen() {
+    if (after != afterLevel::sameLevel) origin.clear();
+    if (isEndlessFolder(path)) {
+        // A level of the Endless pack: a new level is made and played from where it is kept.
+        origin = path;
+        waiting = step::freshLevel;
+        return screenNext::open(readyFreshEndlessLevel(path, std::cerr, ready));
+    }
+    return load();
+}
+
+screenNext gameFlow::freshLevel() {
+    if (!ready) return toBrowser();
+    path = *ready;
+    return load();
+}
+
+screenNext gameFlow::toBrowser() {
+    after = afterLevel::browser;
+    return nextVisit();
+}
+
+// A level that cannot be read is reported and ends the game. A kept generated level is the
+// player's own file, and its code says how to make it anew: one that does not load is set aside and
+// made again under the making screen, and the game goes on; when it cannot be made (said on
+// standard error), the player is back in the browser.
+screenNext gameFlow::load() {
+    level = std::make_unique<niveau>();
+    const std::optional<std::string> codeText = codeOfKeptFolder(path);
+    if (!codeText) {
+        try {
+            std::string copy = path;
+            level->load(copy);
+        } catch (const std::string& message) {
+            std::cout << "Erreur dans la description du niveau:" << message << std::endl;
+            waiting = step::quit;
+            return screenNext::close();
+        }
+        return play();
+    }
+    const levelCode code = *parseLevelCode(*codeText);
+    try {
+        level->load(path);
+        return play();
+    } catch (const std::string& message) {
+        if (isKeptLevel(path)) {
+            // The check and the load disagree only when the file changed in between.
+            std::cerr << "orlam: " << path << " does not load: " << message << '\n';
+            return toBrowser();
+        }
+    }
+    const bool standing = stands(path);
+    // origin: the Endless pack's folder the level is made from, found by its code when empty.
+    if (origin.empty()) origin = endlessFolderFor(code, std::cerr).value_or("");
+    if (origin.empty()) {
+        std::cerr << "orlam: " << path << ' ' << (standing ? keptLevelFault(path) : "is missing")
+                  << ", and no endless level of the level tree makes codes beginning with " << code.letter << '\n';
+        return toBrowser();
+    }
+    if (!standing) std::cerr << "orlam: " << path << " is missing, the level is made again from its code\n";
+    waiting = step::remade;
+    return screenNext::open(readyEndlessLevel(origin, code, std::cerr, ready));
+}
+
+screenNext gameFlow::remade() {
+    if (!ready) return toBrowser();
+    level = std::make_unique<niveau>();
+    try {
+        level->load(*ready);
+    } catch (const std::string& message) {
+        std::cerr << "orlam: " << *ready << " was made again and still does not load: " << message << '\n';
+        return toBrowser();
+    }
+    path = *ready;
+    return play();
+}
+
+screenNext gameFlow::play() {
+    waiting = step::played;
+    return screenNext::open(
+        std::make_unique<levelRun>(std::move(level), path, origin, progress, playerScores{best, pars}, after));
+}

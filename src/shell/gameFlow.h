@@ -1,0 +1,74 @@
+#pragma once
+
+#include "browser/browserVisit.h"
+#include "catalogue/bestMoves.h"
+#include "catalogue/levelPars.h"
+#include "endless/endlessCode.h"
+#include "play/niveau.h"
+#include "shell/levelRun.h"
+#include "window/screen.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class progressKeeper;
+
+// The game itself, as the bottom screen of the one frame loop: the browser, then the level chosen
+// (made first when it is a generated one), then where the level's end leads, over and over until
+// the player leaves the browser or a level cannot be read. It shows nothing of its own: each step
+// opens the screen that shows it and goes on when that screen closes.
+class gameFlow : public screen {
+public:
+    // With a level code, the generated level of that code is played first. `status` is the
+    // program's exit status once the flow closes.
+    gameFlow(const std::string& startCode, progressKeeper& progress, screenServices& services, int& status);
+
+    void enter(sf::RenderWindow&) override {}
+    screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
+    bool changed() const override { return false; }
+    void draw(sf::RenderWindow&) override {}
+    bool animating() const override { return false; }  // it never stays: see frame
+
+private:
+    // What the flow waits for: the screen it opened last, or nothing.
+    enum class step {
+        begin,       // the first frame
+        startCode,   // the command line's code made ready
+        nextVisit,   // a level ended: the browser or the next level
+        browsed,     // the browser closed
+        freshLevel,  // an Endless folder chosen in the browser made a level
+        remade,      // a kept level that did not load was made again
+        played,      // the level run closed
+        quit,
+    };
+
+    screenNext begin();
+    screenNext startCodeReady();
+    screenNext nextVisit();
+    screenNext browsed();
+    screenNext levelChosen();
+    screenNext freshLevel();
+    screenNext load();
+    screenNext remade();
+    screenNext play();
+    screenNext toBrowser();
+
+    std::string startCode;
+    progressKeeper& progress;
+    screenServices& services;
+    int& status;
+    bestMoves best;
+    levelPars pars;
+
+    step waiting = step::begin;
+    afterLevel after = afterLevel::browser;
+    int packIndex = 0;
+    browserChoice choice;
+    std::string path;
+    std::string origin;                      // the Endless pack's folder the level being played was made from
+    std::optional<std::string> startFolder;  // the Endless folder that makes the command line's code
+    std::string unreadFolders;               // Endless folders that could not be read, said when none makes it
+    std::optional<std::string> ready;        // what a readying screen made ready
+    std::unique_ptr<niveau> level;
+};
