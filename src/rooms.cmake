@@ -39,7 +39,7 @@ game_room(sound
 game_room(window
     SOURCES centredWindow.cpp gameScreen.cpp screenFit.cpp flushEvent.cpp frameClock.cpp framePacer.cpp keyPress.cpp
             leftButton.cpp transitionSkip.cpp windowIcon.cpp windowInput.cpp windowWait.cpp screenLoop.cpp gameFont.cpp
-            screenServices.cpp
+            screenServices.cpp gamePictures.cpp
     USES game_catalogue game_sound sfml-graphics sfml-window sfml-system X11::X11)
 game_room(effects
     SOURCES effectHooks.cpp endEffect.cpp predefinedEffects.cpp windowCapture.cpp windowEffect.cpp

@@ -6,7 +6,7 @@ blockPlaces placesOf(const std::list<block>& blocks) {
     blockPlaces places;
     places.reserve(blocks.size());
     for (const block& b : blocks) {
-        std::vector<squarePlace> squares;
+        std::vector<boardPoint> squares;
         squares.reserve(b.carres.size());
         for (const carre& c : b.carres) squares.push_back({c.x, c.y});
         places.push_back(std::move(squares));

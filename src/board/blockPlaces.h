@@ -5,17 +5,19 @@
 
 class block;
 
-// Where every square of every block stands, in board pixels: blocks in the level's list order,
-// squares in each block's order. What the history keeps before and after a step.
-struct squarePlace {
+// A point of the board in board pixels, from its top-left: where a square stands, where a press
+// falls, where a drag goes. Whole cells are `cell`s.
+struct boardPoint {
     int x = 0;
     int y = 0;
 };
 
-inline bool operator==(squarePlace a, squarePlace b) { return a.x == b.x && a.y == b.y; }
-inline bool operator!=(squarePlace a, squarePlace b) { return !(a == b); }
+inline bool operator==(boardPoint a, boardPoint b) { return a.x == b.x && a.y == b.y; }
+inline bool operator!=(boardPoint a, boardPoint b) { return !(a == b); }
 
-using blockPlaces = std::vector<std::vector<squarePlace>>;
+// Where every square of every block stands: blocks in the level's list order, squares in each
+// block's order. What the history keeps before and after a step.
+using blockPlaces = std::vector<std::vector<boardPoint>>;
 
 blockPlaces placesOf(const std::list<block>& blocks);
 // Puts every square back where the places say; the places must come from the same blocks.

@@ -12,6 +12,6 @@ public:
     virtual void pressed(const boardView& board) = 0;
     // The held block's first square before and after a frame's drag; answers whether the block is
     // to be let go now (a hint's slide that has ended).
-    virtual bool dragged(squarePlace before, squarePlace after) = 0;
+    virtual bool dragged(boardPoint before, boardPoint after) = 0;
     virtual void released(const boardView& board, bool solved) = 0;
 };

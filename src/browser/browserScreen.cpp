@@ -1,6 +1,7 @@
 #include "browser/browserScreen.h"
 
 #include "window/gameFont.h"
+#include "window/gamePictures.h"
 
 #include <algorithm>
 #include <fstream>
@@ -20,8 +21,8 @@ sf::String displayName(const std::string& name) { return sf::String::fromUtf8(na
 void openBrowserWindow(sf::RenderWindow& window) { openCentredWindow(window, 640, 480, "Orlam", gameWindowStyle); }
 
 browserScreen::browserScreen() : font(gameFont()) {
-    // Load results are not checked: a missing picture or font is simply not seen.
-    cornerTexture.loadFromFile("img/imgLeftCorner.png");
+    // A missing picture or font is simply not seen. The interface pictures are read once a run.
+    const sf::Texture& cornerTexture = gameTexture("img/imgLeftCorner.png");
     leftArrow.setTexture(cornerTexture, true);
     rightArrow.setTexture(cornerTexture, true);
     const int cornerWidth = static_cast<int>(cornerTexture.getSize().x);
@@ -30,8 +31,7 @@ browserScreen::browserScreen() : font(gameFont()) {
     leftArrow.setPosition(0, 0);
     rightArrow.setPosition(440, 0);
 
-    markTexture.loadFromFile("img/imgTerminated.png");
-    solvedMark.setTexture(markTexture, true);
+    solvedMark.setTexture(gameTexture("img/imgTerminated.png"), true);
 
     loadSnapshot("level/pack1/Tessarin/snapshot.png");
     snapshot.setPosition(320, 240);

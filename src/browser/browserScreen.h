@@ -37,7 +37,7 @@ private:
     levelFolder catalogue;
     levelColumns levels;
     std::vector<sf::Texture> coverTextures;
-    sf::Texture cornerTexture, markTexture, snapshotTexture;
+    sf::Texture snapshotTexture;
     const sf::Font& font;
     progressView progress{font};  // after the font, which its texts point at
 

@@ -41,7 +41,8 @@ public:
     }
     bool changed() const override { return false; }
     void draw(sf::RenderWindow&) override {}
-    bool animating() const override { return false; }  // it never stays: see frame
+    bool animating() const override { return false; }
+    bool shows() const override { return false; }
 
 private:
     // The first step: a code's level, or the first fresh code.

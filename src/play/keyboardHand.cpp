@@ -11,12 +11,12 @@ int floorDiv(int value, int size) { return value >= 0 ? value / size : -((-value
 
 }  // namespace
 
-std::optional<keyboardHand::point> cursorWay(playKey key) {
+std::optional<keyboardHand::way> cursorWay(playKey key) {
     switch (key) {
-    case playKey::cursorLeft: return keyboardHand::point{-1, 0};
-    case playKey::cursorRight: return keyboardHand::point{1, 0};
-    case playKey::cursorUp: return keyboardHand::point{0, -1};
-    case playKey::cursorDown: return keyboardHand::point{0, 1};
+    case playKey::cursorLeft: return keyboardHand::way{-1, 0};
+    case playKey::cursorRight: return keyboardHand::way{1, 0};
+    case playKey::cursorUp: return keyboardHand::way{0, -1};
+    case playKey::cursorDown: return keyboardHand::way{0, 1};
     default: return std::nullopt;
     }
 }
@@ -42,11 +42,11 @@ void keyboardHand::moveCursor(int dx, int dy, const boardView& board) {
     placeCursor(0, 0, board);
 }
 
-keyboardHand::point keyboardHand::pressPoint(const boardView& board) const {
+boardPoint keyboardHand::pressPoint(const boardView& board) const {
     return {cursorColumn * board.sizex + board.sizex / 2, cursorRow * board.sizey + board.sizey / 2};
 }
 
-void keyboardHand::took(squarePlace square, const boardView& board) {
+void keyboardHand::took(boardPoint square, const boardView& board) {
     held = true;
     offset = {cursorColumn * board.sizex - square.x, cursorRow * board.sizey - square.y};
     stepping = waiting = releaseWanted = false;
@@ -57,29 +57,29 @@ void keyboardHand::wantStep(int dx, int dy) {
     nextStep = {dx, dy};
 }
 
-std::optional<keyboardHand::point> keyboardHand::stepTarget(point anchor, const boardView& board) {
+std::optional<boardPoint> keyboardHand::stepTarget(boardPoint anchor, const boardView& board) {
     if (!stepping && waiting) {
         waiting = false;
         stepping = true;
-        target = {anchor.x + nextStep.x * board.sizex, anchor.y + nextStep.y * board.sizey};
+        target = {anchor.x + nextStep.dx * board.sizex, anchor.y + nextStep.dy * board.sizey};
     }
     if (!stepping) return std::nullopt;
     return target;
 }
 
-void keyboardHand::dragged(point before, point after) {
+void keyboardHand::dragged(boardPoint before, boardPoint after) {
     const bool arrived = after.x == target.x && after.y == target.y;
     const bool stuck = after.x == before.x && after.y == before.y;
     if (arrived || stuck) stepping = false;
 }
 
-void keyboardHand::released(squarePlace square, const boardView& board) {
+void keyboardHand::released(boardPoint square, const boardView& board) {
     held = stepping = waiting = releaseWanted = false;
     placeCursor(floorDiv(square.x + offset.x + board.sizex / 2, board.sizex),
                 floorDiv(square.y + offset.y + board.sizey / 2, board.sizey), board);
 }
 
-keyboardHand::point keyboardHand::cursorCorner(squarePlace heldSquare, const boardView& board) const {
+boardPoint keyboardHand::cursorCorner(boardPoint heldSquare, const boardView& board) const {
     if (held) return {heldSquare.x + offset.x, heldSquare.y + offset.y};
     return {cursorColumn * board.sizex, cursorRow * board.sizey};
 }

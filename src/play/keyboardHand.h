@@ -12,9 +12,10 @@
 // let go of the block as they do for the mouse, so every rule of a drag holds for it.
 class keyboardHand {
 public:
-    struct point {
-        int x = 0;
-        int y = 0;
+    // A cursor key's way, in whole cells: one of the four unit steps.
+    struct way {
+        int dx = 0;
+        int dy = 0;
     };
 
     bool cursorShown() const { return shown; }
@@ -24,29 +25,29 @@ public:
     // first block that can be taken; the next ones move it by (dx, dy) cells, never off the board.
     void moveCursor(int dx, int dy, const boardView& board);
     // Where a press at the cursor falls, in board pixels: the middle of the cursor's cell.
-    point pressPoint(const boardView& board) const;
+    boardPoint pressPoint(const boardView& board) const;
 
     bool holding() const { return held; }
     // The block under the cursor was taken; `square` is where its first square stands.
-    void took(squarePlace square, const boardView& board);
+    void took(boardPoint square, const boardView& board);
     // A cursor key while the block is held: one cell further once the step under way ends. A step
     // asked for while another waits replaces it, so that a held key's repeats never run ahead.
     void wantStep(int dx, int dy);
     void wantRelease() { releaseWanted = true; }
     // The point to drag toward this frame, when a step is under way (the waiting one begins here
     // when none is): one cell from the drag point.
-    std::optional<point> stepTarget(point anchor, const boardView& board);
+    std::optional<boardPoint> stepTarget(boardPoint anchor, const boardView& board);
     // After the frame's drag: the step ends when the drag point reached its target or stood still.
-    void dragged(point before, point after);
+    void dragged(boardPoint before, boardPoint after);
     // Whether to let go of the block now: asked for, with no step under way or waiting.
     bool releaseNow() const { return held && releaseWanted && !stepping && !waiting; }
     // The block was let go and snapped, its first square now at `square`: the cursor stays on the
     // cell of the block it was taken at, as near as the board allows.
-    void released(squarePlace square, const boardView& board);
+    void released(boardPoint square, const boardView& board);
 
     // The top-left corner of the cursor in board pixels: its cell, or while a block is held the
     // same place on the block, wherever the block's first square now stands.
-    point cursorCorner(squarePlace heldSquare, const boardView& board) const;
+    boardPoint cursorCorner(boardPoint heldSquare, const boardView& board) const;
 
 private:
     void placeCursor(int column, int row, const boardView& board);
@@ -55,13 +56,13 @@ private:
     int cursorColumn = 0, cursorRow = 0;
 
     bool held = false;
-    point offset;  // from the held block's first square to the cursor's corner
+    boardPoint offset;  // from the held block's first square to the cursor's corner
     bool stepping = false;
-    point target;
+    boardPoint target;
     bool waiting = false;
-    point nextStep;  // in cells
+    way nextStep;
     bool releaseWanted = false;
 };
 
 // The cell step of a cursor key, or nothing for another key.
-std::optional<keyboardHand::point> cursorWay(playKey key);
+std::optional<keyboardHand::way> cursorWay(playKey key);

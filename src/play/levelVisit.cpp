@@ -104,14 +104,14 @@ bool levelVisit::hintFrame(const hintOrder& order, std::vector<soundCue>& cues) 
 bool levelVisit::keyFrame(const std::vector<playKey>& keys) {
     const boardView board = level.board();
     for (playKey key : keys) {
-        if (std::optional<keyboardHand::point> way = cursorWay(key)) {
-            if (hand.holding()) hand.wantStep(way->x, way->y);
-            else hand.moveCursor(way->x, way->y, board);
+        if (std::optional<keyboardHand::way> way = cursorWay(key)) {
+            if (hand.holding()) hand.wantStep(way->dx, way->dy);
+            else hand.moveCursor(way->dx, way->dy, board);
         } else if (key == playKey::takeOrLetGo) {
             if (hand.holding()) {
                 hand.wantRelease();
             } else if (hand.cursorShown()) {
-                const keyboardHand::point at = hand.pressPoint(board);
+                const boardPoint at = hand.pressPoint(board);
                 level.pick(at.x, at.y);
                 if (level.dragging) {
                     const carre& first = level.selectedBlock->carres.front();
@@ -121,8 +121,8 @@ bool levelVisit::keyFrame(const std::vector<playKey>& keys) {
         }
     }
     if (!hand.holding()) return false;
-    if (std::optional<keyboardHand::point> target = hand.stepTarget({level.anchorX, level.anchorY}, board)) {
-        const keyboardHand::point before{level.anchorX, level.anchorY};
+    if (std::optional<boardPoint> target = hand.stepTarget({level.anchorX, level.anchorY}, board)) {
+        const boardPoint before{level.anchorX, level.anchorY};
         level.drag(target->x, target->y);
         hand.dragged(before, {level.anchorX, level.anchorY});
     }
@@ -136,9 +136,9 @@ bool levelVisit::keyFrame(const std::vector<playKey>& keys) {
 boardMarks levelVisit::marks() const {
     boardMarks marks;
     if (hand.cursorShown()) {
-        squarePlace held;
+        boardPoint held;
         if (hand.holding()) held = {level.selectedBlock->carres.front().x, level.selectedBlock->carres.front().y};
-        const keyboardHand::point corner = hand.cursorCorner(held, level.board());
+        const boardPoint corner = hand.cursorCorner(held, level.board());
         marks.cursor = true;
         marks.cursorX = corner.x;
         marks.cursorY = corner.y;

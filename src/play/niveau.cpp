@@ -72,12 +72,12 @@ void niveau::drawPicture(sf::RenderWindow& window) {
 namespace {
 
 // The first square of every block, in the list's order; a block without squares gets INT_MIN.
-std::vector<squarePlace> firstSquares(const std::list<block>& blocks) {
-    std::vector<squarePlace> places;
+std::vector<boardPoint> firstSquares(const std::list<block>& blocks) {
+    std::vector<boardPoint> places;
     places.reserve(blocks.size());
     for (const block& b : blocks)
-        places.push_back(b.carres.empty() ? squarePlace{INT_MIN, INT_MIN}
-                                          : squarePlace{b.carres.front().x, b.carres.front().y});
+        places.push_back(b.carres.empty() ? boardPoint{INT_MIN, INT_MIN}
+                                          : boardPoint{b.carres.front().x, b.carres.front().y});
     return places;
 }
 
@@ -166,10 +166,10 @@ void niveau::take(block& b) {
 
 bool niveau::drag(int mx, int my) {
     const carre& held = selectedBlock->carres.front();  // a held block has a square: it was under the press
-    const squarePlace before{held.x, held.y};
-    const std::vector<squarePlace> othersBefore = firstSquares(blocks);
+    const boardPoint before{held.x, held.y};
+    const std::vector<boardPoint> othersBefore = firstSquares(blocks);
     const bool stopped = dragLoop(mx, my);
-    const squarePlace after{held.x, held.y};
+    const boardPoint after{held.x, held.y};
     hearDrag(before, after, othersBefore, stopped);
     return listener && listener->dragged(before, after);
 }
@@ -177,13 +177,12 @@ bool niveau::drag(int mx, int my) {
 // A tick for every frame the held block enters a new cell, a knock instead when it pushed another
 // block into one, and a bump when it first meets what will not give: held against a wall, it
 // bumps once, not at every frame.
-void niveau::hearDrag(squarePlace before, squarePlace after, const std::vector<squarePlace>& othersBefore,
-                      bool stopped) {
+void niveau::hearDrag(boardPoint before, boardPoint after, const std::vector<boardPoint>& othersBefore, bool stopped) {
     bool pushed = false;
     auto was = othersBefore.begin();
     for (const block& b : blocks) {
         if (&b != selectedBlock && !b.carres.empty() && was->x != INT_MIN) {
-            const squarePlace now{b.carres.front().x, b.carres.front().y};
+            const boardPoint now{b.carres.front().x, b.carres.front().y};
             pushed = pushed || cellsTravelled(*was, now, sizex, sizey) > 0;
         }
         ++was;

@@ -87,7 +87,7 @@ private:
     bool dragLoop(int mx, int my);  // answers whether a step failed
     // What a frame's drag sounds like, from the held block's first square and every block's
     // before it.
-    void hearDrag(squarePlace before, squarePlace after, const std::vector<squarePlace>& othersBefore, bool stopped);
+    void hearDrag(boardPoint before, boardPoint after, const std::vector<boardPoint>& othersBefore, bool stopped);
 
     blockPusher pusher;
     std::vector<soundCue> heard;                     // the frame's cues so far

@@ -51,7 +51,7 @@ hintOrder hintPlayer::ask(const boardView& board, std::string& message, bool& us
 
 hintOrder hintPlayer::slide() const { return {hintOrder::kind::drag, -1, targetX, targetY}; }
 
-bool hintPlayer::slideEnds(squarePlace before, squarePlace after) const {
+bool hintPlayer::slideEnds(boardPoint before, boardPoint after) const {
     if (!slideUnderWay) return false;
     const bool arrived = after.x == targetX && after.y == targetY;
     // A slide that stops short (the game and the search disagree) is released where it stands.

@@ -31,7 +31,7 @@ public:
     hintOrder slide() const;
     // After a frame's drag: whether the slide's block arrived or stuck, so that it is released now;
     // false for a player's drag.
-    bool slideEnds(squarePlace before, squarePlace after) const;
+    bool slideEnds(boardPoint before, boardPoint after) const;
     // The slide's block was released where the board now stands.
     void released(const boardView& board, bool changed);
 

@@ -15,7 +15,7 @@ playSession::playSession() : hints(std::make_unique<hintPlayer>()) {}
 
 playSession::~playSession() = default;
 
-bool playSession::onDragStep(squarePlace before, squarePlace after) {
+bool playSession::onDragStep(boardPoint before, boardPoint after) {
     dragMoves += cellsTravelled(before, after, cellWidth, cellHeight);
     return hints->slideEnds(before, after);
 }

@@ -48,7 +48,7 @@ public:
     // cells its nearest cell changed by, and answers whether the block is to be released now
     // (only ever for a hint's slide). Within a frame the block only goes toward the pointer, so
     // counting from the frame's start to its end misses no cell it went through.
-    bool onDragStep(squarePlace before, squarePlace after);
+    bool onDragStep(boardPoint before, boardPoint after);
     // A block was taken, by a press or by a hint.
     void onPress(const boardView& board);
     // The held block was released and every block snapped; `solved` is the win test's answer.
@@ -58,7 +58,7 @@ public:
 
     // The frame rules' named points, as the level tells them.
     void pressed(const boardView& board) override { onPress(board); }
-    bool dragged(squarePlace before, squarePlace after) override { return onDragStep(before, after); }
+    bool dragged(boardPoint before, boardPoint after) override { return onDragStep(before, after); }
     void released(const boardView& board, bool solved) override { onRelease(board, solved); }
 
     int moves() const { return history.moves(); }

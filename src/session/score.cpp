@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-int cellsTravelled(squarePlace from, squarePlace to, int cellWidth, int cellHeight) {
+int cellsTravelled(boardPoint from, boardPoint to, int cellWidth, int cellHeight) {
     auto nearest = [](int v, int size) { return static_cast<long long>(carreAlignAux(v, size)) / size; };
     const long long across = std::llabs(nearest(to.x, cellWidth) - nearest(from.x, cellWidth));
     const long long down = std::llabs(nearest(to.y, cellHeight) - nearest(from.y, cellHeight));

@@ -11,7 +11,7 @@
 // The cells between the nearest cells of two places of a held block, across plus down: what a
 // drag counts each time the block's nearest cell changes. The nearest cell is the one a release
 // there would snap to, so a place written off the grid counts from its snapped cell.
-int cellsTravelled(squarePlace from, squarePlace to, int cellWidth, int cellHeight);
+int cellsTravelled(boardPoint from, boardPoint to, int cellWidth, int cellHeight);
 
 // A win sets a new best when it took fewer moves than the best so far, or there was none; a win
 // with hints never does.

@@ -28,7 +28,8 @@ public:
     screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
     bool changed() const override { return false; }
     void draw(sf::RenderWindow&) override {}
-    bool animating() const override { return false; }  // it never stays: see frame
+    bool animating() const override { return false; }
+    bool shows() const override { return false; }
 
 private:
     // What the flow waits for: the screen it opened last, or nothing.

@@ -51,4 +51,7 @@ public:
     virtual bool animating() const = 0;
     // A thread of the screen may have news without any event: the loop looks again soon.
     virtual bool working() const { return false; }
+    // False for a screen with no picture of its own, which only opens others in turn (the game's
+    // flow, the run of a level): its frames are not paced, and it never stays.
+    virtual bool shows() const { return true; }
 };

@@ -50,7 +50,7 @@ void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_
                 keepFrame();
             }
         }
-        pacer.pace();
+        if (top.shows()) pacer.pace();
         if (staying) {
             if (!input.events.empty() || top.animating()) continue;
             // Nothing moves. Drawing may have let the window queue events: those are the next

@@ -1,13 +1,9 @@
 #include "window/windowIcon.h"
 
-#include <SFML/Graphics/Image.hpp>
-
-#include <fstream>
+#include "window/gamePictures.h"
 
 void setGameIcon(sf::Window& window) {
-    // A missing icon is not worth SFML's complaint on standard error at every new window.
-    if (!std::ifstream("img/orlam.png")) return;
-    sf::Image icon;
-    if (!icon.loadFromFile("img/orlam.png")) return;
+    const sf::Image& icon = gameImage("img/orlam.png");
+    if (icon.getSize().x == 0) return;
     window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
