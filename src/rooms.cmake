@@ -65,7 +65,7 @@ game_room(session
     USES game_board game_solver Threads::Threads)
 # The cards drawn over a screen: help and result, their panel and stars.
 game_room(cards
-    SOURCES helpCard.cpp helpCardView.cpp cardPanel.cpp starShape.cpp resultCard.cpp resultCardScreen.cpp
+    SOURCES helpCard.cpp helpCardView.cpp cardPanel.cpp starShape.cpp resultCard.cpp resultCardScreen.cpp screenNote.cpp
             resultCardView.cpp levelHelp.cpp
     USES game_board game_session game_window game_catalogue sfml-graphics)
 game_room(play

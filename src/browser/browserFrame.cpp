@@ -203,6 +203,9 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
         }
     }
     keyStep(state, input, timeCountBeforeKeyboardAction);
+    // The wheel turns the row as the arrow keys do, a pack a notch.
+    for (int notch = 0; notch < input.wheelPacks; ++notch) stepRight(state);
+    for (int notch = 0; notch > input.wheelPacks; --notch) stepLeft(state);
     frame.leftArrowGrey = state.leftArrowGrey;
     frame.rightArrowGrey = state.rightArrowGrey;
 

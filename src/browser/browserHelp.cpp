@@ -4,6 +4,7 @@ const helpSheet& browserHelp() {
     static const helpSheet sheet{"Choosing a level",
                                  {{"Left, Right arrow keys", "previous or next pack"},
                                   {"Click on a corner arrow", "previous or next pack"},
+                                  {"Mouse wheel", "previous or next pack"},
                                   {"Pointer on a level name", "its preview"},
                                   {"Click on a level name", "play that level"},
                                   {"Up, Down arrow keys", "highlight a level name"},

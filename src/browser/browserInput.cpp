@@ -5,6 +5,15 @@
 #include <SFML/Window/Window.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <cmath>
+
+namespace {
+
+// A notch of a wheel is 1 (X reports wheels as buttons, a notch a press).
+int wheelNotches(float delta) { return static_cast<int>(std::lround(delta)); }
+
+}  // namespace
+
 browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window) {
     browserInput input;
     help.beginFrame();
@@ -13,6 +22,8 @@ browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpC
         button.see(event);
         if (isKeyPress(frame.focused, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
         if (isKeyPress(frame.focused, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
+        if (event.type == sf::Event::MouseWheelScrolled && event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
+            input.wheelPacks -= wheelNotches(event.mouseWheelScroll.delta);
         // What follows an Enter in the same frame would act after the choice: it is dropped.
         if (!input.enter) {
             if (isKeyPress(frame.focused, event, {sf::Keyboard::Up})) input.lineSteps.push_back(-1);

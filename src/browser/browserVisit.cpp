@@ -68,7 +68,11 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
     const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
     playerSettings& settings = shared.settings;
     if (frame.progressToggled) settings.infoStrip = frame.progressShown;
-    if (input.soundKeyPresses % 2 == 1) settings.sound = !settings.soundOn();
+    note.tick();
+    if (input.soundKeyPresses % 2 == 1) {
+        settings.sound = !settings.soundOn();
+        note.say(soundNote(settings.soundOn()));
+    }
     for (soundCue cue : browserCues(packBefore, frame)) shared.cues.push_back(cue);
     if (frame.outcome != browserOutcome::running) {
         packIndex = frame.packIndex;
@@ -80,9 +84,10 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
     // The spring comes to rest in float steps that go on long after the row looks still: those
     // frames run, as the rules say, but are drawn only when their picture differs. The key timer
     // and a held key or button make the next frame due.
-    pictureChanged = !drawnOnce || !samePicture(frame, drawn) || help.shown() != helpDrawn;
+    pictureChanged =
+        !drawnOnce || !samePicture(frame, drawn) || help.shown() != helpDrawn || note.showing() != noteDrawn;
     moving = stateMoved || timeCountBeforeKeyboardAction > 0 || input.leftKey || input.rightKey || input.buttonDown ||
-             help.waitingFor().kind != helpCard::control::none;
+             help.waitingFor().kind != helpCard::control::none || note.showing();
     last = frame;
     return screenNext::stay();
 }
@@ -95,4 +100,6 @@ void browserVisit::draw(sf::RenderWindow& window) {
     drawnOnce = true;
     helpDrawn = help.shown();
     if (help.shown()) helpView.draw(window, browserHelp());
+    note.draw(window);
+    noteDrawn = note.showing();
 }

@@ -4,6 +4,7 @@
 #include "browser/browserScreen.h"
 #include "cards/helpCard.h"
 #include "cards/helpCardView.h"
+#include "cards/screenNote.h"
 #include "window/leftButton.h"
 #include "window/screen.h"
 
@@ -42,11 +43,13 @@ private:
     leftButton button;
     helpCard help;
     helpCardView helpView;
+    screenNote note;  // what M did, for a second
 
     browserFrame last;   // the last frame's picture, drawn when asked
     browserFrame drawn;  // the picture the window shows
     bool drawnOnce = false;
     bool helpDrawn = false;
+    bool noteDrawn = false;
     bool pictureChanged = true;
     bool moving = true;
 };

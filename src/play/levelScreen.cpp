@@ -23,7 +23,11 @@ void levelScreen::tell() {
 screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) {
     visit.step(window, input);
     playerSettings& settings = services.settings;
-    if (visit.lastFrame.soundSwitched) settings.sound = !settings.soundOn();
+    note.tick();
+    if (visit.lastFrame.soundSwitched) {
+        settings.sound = !settings.soundOn();
+        note.say(soundNote(settings.soundOn()));
+    }
     services.cues.insert(services.cues.end(), visit.lastFrame.cues.begin(), visit.lastFrame.cues.end());
     settings.infoStrip = visit.session.stripShown();
     if (visit.level.escaped || visit.level.won) {
@@ -35,7 +39,8 @@ screenNext levelScreen::frame(sf::RenderWindow& window, const frameInput& input,
     // of a search on the strip.
     const std::vector<std::string> lines =
         visit.session.strip().visible() ? visit.session.stripLines() : std::vector<std::string>();
-    news = !input.events.empty() || animating() || lines != stripShown || visit.helpShown() != helpShown;
+    news = !input.events.empty() || animating() || lines != stripShown || visit.helpShown() != helpShown ||
+           note.showing() != noteShown;
     return screenNext::stay();
 }
 
@@ -43,13 +48,15 @@ void levelScreen::draw(sf::RenderWindow& window) {
     visit.drawPicture(window);
     stripShown = visit.session.strip().visible() ? visit.session.stripLines() : std::vector<std::string>();
     helpShown = visit.helpShown();
+    note.draw(window);
+    noteShown = note.showing();
 }
 
 bool levelScreen::animating() const {
     // A held block may still be on its way to the pointer (a drag's pace); a hint or a solution
     // plays on by itself; the help card waits to see its key let go.
     return visit.level.dragging || visit.keyboard().holding() || visit.session.hintUnderWay() ||
-           visit.session.solving() || visit.helpWaiting();
+           visit.session.solving() || visit.helpWaiting() || note.showing();
 }
 
 bool levelScreen::working() const { return visit.session.search().parSearching(); }

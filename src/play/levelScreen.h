@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/screenNote.h"
 #include "play/levelVisit.h"
 #include "window/screen.h"
 
@@ -48,4 +49,6 @@ private:
     bool news = true;
     std::vector<std::string> stripShown;  // the strip's lines as last drawn
     bool helpShown = false;
+    screenNote note;  // what M did, for a second
+    bool noteShown = false;
 };

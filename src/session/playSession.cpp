@@ -135,11 +135,13 @@ void playSession::onPress(const boardView& board) {
     hints->drop();
     atPress = placesOf(board.blocks);
     dragMoves = 0;
+    held = true;
     cellWidth = board.sizex;
     cellHeight = board.sizey;
 }
 
 void playSession::onRelease(const boardView& board, bool solved) {
+    held = false;
     const bool hintSlide = hints->sliding();
     blockPlaces after = placesOf(board.blocks);
     // A drag out and back leaves every block where it stood, yet its cells count.
@@ -171,7 +173,7 @@ std::vector<std::string> playSession::stripLines() const {
     std::optional<int> par;
     const levelHints& found = hints->search();
     if (found.parKnown()) par = found.par();
-    const std::string counts = countsLine(history.moves(), par, found.parSearching(), best);
+    const std::string counts = countsLine(shownMoves(), par, found.parSearching(), best);
     lines.push_back(name.empty() ? counts : name + "   " + counts);
     return lines;
 }

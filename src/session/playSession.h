@@ -62,6 +62,9 @@ public:
     void released(const boardView& board, bool solved) override { onRelease(board, solved); }
 
     int moves() const { return history.moves(); }
+    // The count the strip shows: while a block is held, with the cells it went through so far,
+    // which its release adds to the moves.
+    int shownMoves() const { return history.moves() + (held ? dragMoves : 0); }
     bool hintUsed() const { return usedHint; }  // a win of this visit sets no best
     bool hintUnderWay() const;
     bool hintSliding() const;  // a hint's hand holds the block being slid
@@ -90,6 +93,7 @@ private:
 
     blockPlaces atPress;  // every block when the held block was taken
     int dragMoves = 0;    // cells the held block went through since
+    bool held = false;    // between a press and its release
     int cellWidth = 32, cellHeight = 32;
     bool usedHint = false;
 

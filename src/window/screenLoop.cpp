@@ -23,10 +23,14 @@ void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_
     std::vector<sf::Event> waiting;
     windowWait wait;
     sf::WindowHandle watched = 0;
+    // A screen that comes on top, new or back, is drawn at its first frame that stays: the window
+    // shows what was under it, or nothing.
+    bool entered = true;
     auto enter = [&](std::unique_ptr<screen> next) {
         stack.push_back(std::move(next));
         stack.back()->enter(window);
         waiting.clear();
+        entered = true;
     };
     enter(std::move(first));
     framePacer pacer;
@@ -43,7 +47,8 @@ void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_
         const bool staying = next.what == screenNext::kind::stay;
         if (staying) {
             const bool disturbed = gameScreen::pictureDisturbed() | wait.exposed();
-            if (top.changed() || disturbed) {
+            if (top.changed() || disturbed || entered) {
+                entered = false;
                 top.draw(window);
                 displayFrame(window);
             } else {
@@ -62,7 +67,11 @@ void runScreens(sf::RenderWindow& window, screenServices& services, std::unique_
         }
         std::unique_ptr<screen> opened = std::move(next.next);
         if (next.what != screenNext::kind::open) stack.pop_back();
-        if (opened) enter(std::move(opened));
-        else if (!stack.empty()) stack.back()->enter(window);
+        if (opened) {
+            enter(std::move(opened));
+        } else if (!stack.empty()) {
+            stack.back()->enter(window);
+            entered = true;
+        }
     }
 }

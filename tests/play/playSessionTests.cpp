@@ -143,6 +143,39 @@ TEST(moves, aDragAroundAWallCountsEveryCellOfItsPath) {
     EXPECT_EQ(l.visit.session.moves(), 6);
 }
 
+TEST(moves, theShownCountFollowsAHeldBlockCellByCellAndItsReleaseAddsWhatItShowed) {
+    levelBuilder l;
+    l.add({{0, 0}});
+    dragCells(l, 0, 0, 0, 1);  // one move before: the shown count starts from it
+    l.frame(true, 16, 48);
+    EXPECT_EQ(l.visit.session.shownMoves(), 1);
+    // Right one cell at a time, then back one: the count grows by every cell, the way back too.
+    const int pointerX[] = {48, 80, 112, 80};
+    const int shown[] = {2, 3, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        for (int f = 0; f < 3; ++f) l.frame(true, pointerX[i], 48);
+        EXPECT_EQ(l.visit.session.shownMoves(), shown[i]) << "after step " << i;
+        EXPECT_EQ(l.visit.session.moves(), 1) << "the moves themselves wait for the release";
+    }
+    EXPECT_NE(l.visit.session.stripLines().back().find("Moves 5"), std::string::npos);
+    l.frame(false, 80, 48);
+    EXPECT_EQ(l.visit.session.moves(), 5);
+    EXPECT_EQ(l.visit.session.shownMoves(), 5);
+
+    // By keys: the cursor on the block, taken, walked two cells down, each counted as it is made.
+    press(l, {playKey::cursorRight});
+    press(l, {playKey::takeOrLetGo});
+    for (int cells = 1; cells <= 2; ++cells) {
+        press(l, {playKey::cursorDown});
+        for (int f = 0; f < 3; ++f) press(l, {});
+        EXPECT_EQ(l.visit.session.shownMoves(), 5 + cells);
+        EXPECT_EQ(l.visit.session.moves(), 5);
+    }
+    press(l, {playKey::takeOrLetGo});
+    for (int f = 0; f < 3; ++f) press(l, {});
+    EXPECT_EQ(l.visit.session.moves(), 7);
+}
+
 TEST(history, keysWaitWhileABlockIsHeldAndDoNothingWithoutHistory) {
     levelBuilder l;
     block& b = l.add({{0, 0}});
