@@ -29,7 +29,8 @@ game_room(xml
 game_room(catalogue PIECE treeScan
     SOURCES treeScan.cpp)
 game_room(catalogue
-    SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp recordFile.cpp sauvegarde.cpp
+    SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp playStatistics.cpp recordFile.cpp
+            sauvegarde.cpp
     USES game_catalogue_treeScan game_files sfml-graphics)
 # The game's sounds: the cues the screens' rules name, and the player that makes them heard.
 game_room(sound
@@ -77,7 +78,7 @@ game_room(browser PIECE labelFit
     SOURCES labelFit.cpp)
 game_room(browser
     SOURCES browserFrame.cpp browserHelp.cpp browserInput.cpp browserProgress.cpp browserScreen.cpp
-        browserSounds.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
+        browserSounds.cpp browserStatistics.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
     USES game_browser_labelFit game_cards game_session game_catalogue game_window game_sound sfml-graphics)
 # The canvas both art rooms and makeart compose pictures on.
 game_room(artkit

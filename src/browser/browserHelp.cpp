@@ -2,15 +2,14 @@
 
 const helpSheet& browserHelp() {
     static const helpSheet sheet{"Choosing a level",
-                                 {{"Left, Right arrow keys", "previous or next pack"},
+                                 {{"Left, Right arrow keys, wheel", "previous or next pack"},
                                   {"Click on a corner arrow", "previous or next pack"},
-                                  {"Mouse wheel", "previous or next pack"},
                                   {"Pointer on a level name", "its preview"},
                                   {"Click on a level name", "play that level"},
                                   {"Up, Down arrow keys", "highlight a level name"},
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
-                                  {"Tab, M", "medals, best and par; sound"},
+                                  {"Tab, M, S", "medals, best and par; sound; statistics"},
                                   {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};

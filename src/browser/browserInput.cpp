@@ -12,13 +12,28 @@ namespace {
 // A notch of a wheel is 1 (X reports wheels as buttons, a notch a press).
 int wheelNotches(float delta) { return static_cast<int>(std::lround(delta)); }
 
+// The card that takes the next event: the one open or closing, else none (each may open).
+helpCard* busyCard(const std::vector<helpCard*>& cards) {
+    for (helpCard* card : cards)
+        if (card->shown() || card->waitingFor().kind != helpCard::control::none) return card;
+    return nullptr;
+}
+
+bool cardTakes(const std::vector<helpCard*>& cards, const sf::Event& event) {
+    if (helpCard* busy = busyCard(cards)) return busy->take(event);
+    for (helpCard* card : cards)
+        if (card->take(event)) return true;
+    return false;
+}
+
 }  // namespace
 
-browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window) {
+browserInput readBrowserInput(const frameInput& frame, leftButton& button, const std::vector<helpCard*>& cards,
+                              const sf::Window& window) {
     browserInput input;
-    help.beginFrame();
+    for (helpCard* card : cards) card->beginFrame();
     for (const sf::Event& event : frame.events) {
-        if (help.take(event)) continue;
+        if (cardTakes(cards, event)) continue;
         button.see(event);
         if (isKeyPress(frame.focused, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
         if (isKeyPress(frame.focused, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
@@ -37,7 +52,7 @@ browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpC
             break;
         }
     }
-    endHelpFrame(help, window);
+    for (helpCard* card : cards) endHelpFrame(*card, window);
     input.buttonDown = button.down();
     input.mouseX = frame.pointer.x;
     input.mouseY = frame.pointer.y;

@@ -22,9 +22,11 @@ struct browserInput {
 };
 
 // A browser frame's input from what the frame read of its window. The button remembers the
-// visit's presses from frame to frame. The help card sees every event first and keeps its own
-// (helpCard). The arrow keys and the card's held control are asked of the keyboard as they are now.
-browserInput readBrowserInput(const frameInput& frame, leftButton& button, helpCard& help, const sf::Window& window);
+// visit's presses from frame to frame. The cards (help, statistics) see every event first and keep
+// their own (helpCard): the one open, or else each in turn, so that one card never opens over
+// another. The arrow keys and a card's held control are asked of the keyboard as they are now.
+browserInput readBrowserInput(const frameInput& frame, leftButton& button, const std::vector<helpCard*>& cards,
+                              const sf::Window& window);
 
 // The input a frame gets while the help card holds it: the browser goes on moving (the row's
 // spring, the snapshot's fade) but sees no key, no new press and no pointer over its lines or

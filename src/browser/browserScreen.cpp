@@ -66,6 +66,12 @@ browserScreen::browserScreen() : font(gameFont()) {
     }
 }
 
+std::vector<std::string> browserScreen::packNames() const {
+    std::vector<std::string> names;
+    for (const pack& p : catalogue.packs) names.push_back(p.name);
+    return names;
+}
+
 // A file that cannot be read leaves the preview empty until the next swap. Snapshots are
 // optional, so a missing one is not handed to the loader, which would complain at every swap.
 void browserScreen::loadSnapshot(const std::string& file) {

@@ -24,6 +24,7 @@ public:
 
     int packCount() const { return static_cast<int>(labels.size()); }
     const levelColumns& columns() const { return levels; }
+    std::vector<std::string> packNames() const;
 
     void draw(sf::RenderWindow& window, const browserFrame& frame);
 

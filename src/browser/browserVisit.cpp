@@ -4,12 +4,14 @@
 #include "browser/browserInput.h"
 #include "browser/browserProgress.h"
 #include "browser/browserSounds.h"
+#include "browser/browserStatistics.h"
 #include "catalogue/bestMoves.h"
 #include "catalogue/levelPars.h"
 #include "window/flushEvent.h"
 #include "window/screenServices.h"
 
 #include <cmath>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -61,8 +63,13 @@ void browserVisit::enter(sf::RenderWindow& window) {
 }
 
 screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frameRead, screenServices& shared) {
-    browserInput input = readBrowserInput(frameRead, button, help, window);
-    if (help.holdsFrame()) input = inputUnderHelpCard(input);
+    const bool statisticsBefore = statistics.shown();
+    browserInput input = readBrowserInput(frameRead, button, {&help, &statistics}, window);
+    if (help.holdsFrame() || statistics.holdsFrame()) input = inputUnderHelpCard(input);
+    if (statistics.shown() && !statisticsBefore) {
+        playTally tally = playStatistics().read(std::cerr);
+        statisticsShown = statisticsSheet(columns, shown->packNames(), tally, dayOf(std::time(nullptr)));
+    }
     const int packBefore = state.currentPack;
     const browserState before = state;
     const browserFrame frame = runBrowserFrame(state, columns, input, timeCountBeforeKeyboardAction);
@@ -87,7 +94,8 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
     pictureChanged =
         !drawnOnce || !samePicture(frame, drawn) || help.shown() != helpDrawn || note.showing() != noteDrawn;
     moving = stateMoved || timeCountBeforeKeyboardAction > 0 || input.leftKey || input.rightKey || input.buttonDown ||
-             help.waitingFor().kind != helpCard::control::none || note.showing();
+             help.waitingFor().kind != helpCard::control::none ||
+             statistics.waitingFor().kind != helpCard::control::none || note.showing();
     last = frame;
     return screenNext::stay();
 }
@@ -100,6 +108,8 @@ void browserVisit::draw(sf::RenderWindow& window) {
     drawnOnce = true;
     helpDrawn = help.shown();
     if (help.shown()) helpView.draw(window, browserHelp());
+    statisticsDrawn = statistics.shown();
+    if (statistics.shown()) helpView.draw(window, statisticsShown);
     note.draw(window);
     noteDrawn = note.showing();
 }

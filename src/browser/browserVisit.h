@@ -42,6 +42,8 @@ private:
     levelColumns columns;
     leftButton button;
     helpCard help;
+    helpCard statistics{sf::Keyboard::S};
+    helpSheet statisticsShown;  // made when the card opens
     helpCardView helpView;
     screenNote note;  // what M did, for a second
 
@@ -49,6 +51,7 @@ private:
     browserFrame drawn;  // the picture the window shows
     bool drawnOnce = false;
     bool helpDrawn = false;
+    bool statisticsDrawn = false;
     bool noteDrawn = false;
     bool pictureChanged = true;
     bool moving = true;

@@ -14,9 +14,9 @@ bool helpCard::take(const sf::Event& event) {
     }
     switch (state) {
     case phase::closed:
-        if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F1) {
+        if (event.type == sf::Event::KeyPressed && event.key.code == opener) {
             state = phase::open;
-            held = {control::key, sf::Keyboard::F1};
+            held = {control::key, opener};
             frameHeld = true;
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Window.hpp>
 
 // The help card that F1 lays over a screen, as state over the frame's events; the picture is
@@ -20,6 +21,9 @@ public:
         bool operator==(const control& other) const { return kind == other.kind && code == other.code; }
     };
 
+    // The key that opens the card: F1 for the help, another for another card.
+    explicit helpCard(sf::Keyboard::Key opener = sf::Keyboard::F1) : opener(opener) {}
+
     void beginFrame();
     // True when the event is the card's: the screen must not see it.
     bool take(const sf::Event& event);
@@ -32,6 +36,7 @@ public:
     control waitingFor() const { return held; }
 
 private:
+    sf::Keyboard::Key opener;
     enum class phase { closed, open, closing } state = phase::closed;
     control held;  // opened or closed the card and has not been seen let go since
     bool frameHeld = false;

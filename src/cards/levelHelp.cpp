@@ -52,7 +52,8 @@ std::vector<blockKind> blockKindsOf(const std::list<block>& blocks) {
 }
 
 helpSheet levelHelp(const std::vector<blockKind>& kinds) {
-    helpSheet sheet{"Playing a level", levelKeys(), {}};
+    // The title says what every level asks.
+    helpSheet sheet{"Cover every outline with the block of its colour", levelKeys(), {}};
     for (const auto& r : rules)
         if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) sheet.rules.push_back(r.row);
     return sheet;

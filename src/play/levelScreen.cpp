@@ -15,6 +15,7 @@ void levelScreen::tell() {
     outcome.won = visit.level.won;
     outcome.moves = visit.session.moves();
     outcome.hintUsed = visit.session.hintUsed();
+    outcome.hints = visit.session.hintsGiven();
     const levelHints& search = visit.session.search();
     outcome.par = search.parKnown() ? std::optional<int>(search.par()) : std::nullopt;
     outcome.stripShown = visit.session.stripShown();

@@ -21,6 +21,7 @@ struct levelOutcome {
     bool won = false;
     int moves = 0;
     bool hintUsed = false;
+    int hints = 0;            // hints given
     std::optional<int> par;   // the proven par, once the search found it
     bool stripShown = false;  // the player follows the counts on the strip
 };

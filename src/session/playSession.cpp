@@ -124,6 +124,7 @@ hintOrder playSession::hintTurn(bool holding, const boardView& board) {
     }
     if (given) {
         usedHint = true;
+        ++hintCount;
         if (info.message() == hintPlayer::thinking) info.say("", false);
     }
     // No solution from here, or none to look for: the solution being played ends with its message.

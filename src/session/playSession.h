@@ -66,6 +66,7 @@ public:
     // which its release adds to the moves.
     int shownMoves() const { return history.moves() + (held ? dragMoves : 0); }
     bool hintUsed() const { return usedHint; }  // a win of this visit sets no best
+    int hintsGiven() const { return hintCount; }
     bool hintUnderWay() const;
     bool hintSliding() const;  // a hint's hand holds the block being slid
     bool solving() const { return playingSolution; }
@@ -96,6 +97,7 @@ private:
     bool held = false;    // between a press and its release
     int cellWidth = 32, cellHeight = 32;
     bool usedHint = false;
+    int hintCount = 0;
 
     // Shift+H: hint after hint, each after a short pause so that the eye can follow the blocks.
     bool playingSolution = false;

@@ -3,6 +3,7 @@
 #include "cards/resultCardScreen.h"
 #include "catalogue/bestMoves.h"
 #include "catalogue/levelPars.h"
+#include "catalogue/playStatistics.h"
 #include "endless/endlessLevels.h"
 #include "session/score.h"
 #include "shell/progressKeeper.h"
@@ -40,7 +41,45 @@ screenNext levelRun::begin(sf::RenderWindow& window, screenServices& services) {
     start.stripShown = services.settings.infoStrip;
     if (const std::optional<std::string> code = codeOfKeptFolder(path)) start.label = *code;
     now = stage::playing;
+    started = std::chrono::steady_clock::now();
     return screenNext::open(std::make_unique<levelScreen>(visit, start, outcome));
+}
+
+namespace {
+
+// The counter of a generated level's wins: "endless-easy" to "endless-expert", "endless-daily".
+std::string endlessCounter(char letter) {
+    switch (letter) {
+    case 'E': return "endless-easy";
+    case 'M': return "endless-medium";
+    case 'H': return "endless-hard";
+    case 'X': return "endless-expert";
+    default: return "endless-daily";
+    }
+}
+
+}  // namespace
+
+void levelRun::count() const {
+    playTally visit;
+    visit.counts["levels"] = 1;
+    visit.counts["moves"] = outcome.moves;
+    visit.counts["hints"] = outcome.hints;
+    visit.counts["seconds"] =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    if (outcome.won) visit.counts["wins"] = 1;
+    const std::optional<std::string> codeText = codeOfKeptFolder(path);
+    if (outcome.won && codeText) {
+        const levelCode code = *parseLevelCode(*codeText);
+        visit.counts[endlessCounter(code.letter)] = 1;
+        // The daily puzzle's seed is its date, 20261214 for 14 December 2026.
+        if (code.letter == 'D') {
+            const std::string digits = std::to_string(code.seed);
+            if (digits.size() == 8)
+                visit.dailyDays.insert(digits.substr(0, 4) + '-' + digits.substr(4, 2) + '-' + digits.substr(6, 2));
+        }
+    }
+    playStatistics().add(visit, std::cerr);
 }
 
 void levelRun::recordWin() {
@@ -49,6 +88,7 @@ void levelRun::recordWin() {
 }
 
 screenNext levelRun::ended(sf::RenderWindow& window) {
+    count();
     // A player who shows the strip follows the counts, so a win shows them on a card first.
     const bool resultCard = outcome.won && outcome.stripShown;
     if (outcome.escaped) level->displayEscapeEffect(window);

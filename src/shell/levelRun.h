@@ -6,6 +6,7 @@
 #include "play/niveau.h"
 #include "window/screen.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ private:
     screenNext ended(sf::RenderWindow& window);   // the level screen closed
     screenNext chosen(sf::RenderWindow& window);  // the result card closed
     void recordWin();
+    void count() const;  // adds the visit to the player's statistics
 
     std::unique_ptr<niveau> level;
     levelVisit visit;
@@ -60,5 +62,6 @@ private:
 
     enum class stage { start, playing, card } now = stage::start;
     levelOutcome outcome;
+    std::chrono::steady_clock::time_point started;
     resultChoice choice = resultChoice::waiting;
 };
