@@ -87,7 +87,7 @@ game_room(artkit
 # A level's pictures drawn from its description, headless: levelart and the game share them.
 game_room(levelart
     SOURCES texture.cpp roundedPiece.cpp levelScene.cpp palette.cpp background.cpp foreground.cpp snapshot.cpp
-            levelArt.cpp cover.cpp
+            levelArt.cpp cover.cpp symbols.cpp
     USES game_level game_artkit)
 # The search for the hardest layout of a board and its pieces: no display, so the generate tool
 # links it without any graphics library.

@@ -1,6 +1,7 @@
 #include "levelart/boardArt.h"
 
 #include "levelart/palette.h"
+#include "levelart/symbols.h"
 #include "artkit/ramps.h"
 #include "levelart/texture.h"
 
@@ -75,6 +76,18 @@ void drawTargets(canvas& picture, const levelScene& scene, const artMetrics& m) 
             picture.blend(x, y, colour, coverage(ring - stroke * 0.5f));
             picture.blend(x, y, hexColour(0xffffff), 0.35f * coverage(ring - stroke * 0.2f));
         });
+        // The block's shape in the middle of each target cell; a cell another block wants too
+        // shows the first one's only, so that no two shapes lie on one another.
+        if (piece.symbol < 0 || nesting > 0) continue;
+        const float size = std::min(piece.width, piece.height) * 0.4f;
+        for (const auto& [left, top] : piece.targets) {
+            const float cx = left + piece.width * 0.5f, cy = top + piece.height * 0.5f;
+            forPixels(picture, left, top, static_cast<long long>(left) + piece.width,
+                      static_cast<long long>(top) + piece.height, [&](int x, int y) {
+                          const float d = symbolDistance(piece.symbol, x + 0.5f, y + 0.5f, cx, cy, size);
+                          picture.blend(x, y, colour, 0.8f * coverage(d));
+                      });
+        }
     }
 }
 

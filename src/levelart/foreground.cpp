@@ -6,9 +6,14 @@
 
 #include "level/levelTerms.h"
 
+#include "levelart/symbols.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -40,6 +45,47 @@ std::pair<float, float> markCentre(const pieceInfo& piece, int w, int h) {
     return {best.first + w * 0.5f, best.second + h * 0.5f};
 }
 
+// Where a block's colour shape goes on each of its squares: the middle of the square, but not on
+// the square that carries the direction mark; a block of one marked square has it in its corner.
+struct symbolPlaces {
+    symbolPlaces(const pieceInfo& piece, bool marked, std::pair<float, float> mark) : piece(piece) {
+        for (const auto& cell : piece.cells) corners.insert(cell);
+        const float w = static_cast<float>(piece.width), h = static_cast<float>(piece.height);
+        if (marked)
+            markCell = {static_cast<int>(std::lround(mark.first - w / 2)),
+                        static_cast<int>(std::lround(mark.second - h / 2))};
+        cornered = marked && piece.cells.size() == 1;
+        size = std::min(w, h) * (cornered ? 0.26f : 0.4f);
+    }
+
+    // The distance to the shape of the square under the pixel, or none when it has none.
+    std::optional<float> distance(float px, float py) const {
+        if (piece.symbol < 0 || piece.cells.empty() || piece.width <= 0 || piece.height <= 0) return std::nullopt;
+        const std::pair<int, int> first = piece.cells.front();
+        const long long cx = floorDiv(static_cast<long long>(std::floor(px)) - first.first, piece.width);
+        const long long cy = floorDiv(static_cast<long long>(std::floor(py)) - first.second, piece.height);
+        const std::pair<int, int> cell{static_cast<int>(first.first + cx * piece.width),
+                                       static_cast<int>(first.second + cy * piece.height)};
+        if (!corners.count(cell)) return std::nullopt;
+        if (cell == markCell && !cornered) return std::nullopt;
+        const float w = static_cast<float>(piece.width), h = static_cast<float>(piece.height);
+        const float x = cornered ? cell.first + w * 0.27f : cell.first + w / 2;
+        const float y = cornered ? cell.second + h * 0.27f : cell.second + h / 2;
+        return symbolDistance(piece.symbol, px, py, x, y, size);
+    }
+
+private:
+    static long long floorDiv(long long value, long long size) {
+        return value >= 0 ? value / size : -((-value + size - 1) / size);
+    }
+
+    const pieceInfo& piece;
+    std::set<std::pair<int, int>> corners;
+    std::pair<int, int> markCell{INT_MIN, INT_MIN};
+    bool cornered = false;
+    float size = 0;
+};
+
 void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
     if (piece.cells.empty()) return;
     const roundedPiece body(piece.cells, piece.width, piece.height, m.blockGap, m.blockRound);
@@ -52,6 +98,7 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
     const float span = std::max(1.f, static_cast<float>(body.bottom - body.top) - lip);
     const bool marked = piece.direction == horizontalOnly || piece.direction == verticalOnly;
     const auto [markX, markY] = markCentre(piece, piece.width, piece.height);
+    const symbolPlaces symbols(piece, marked, {markX, markY});
 
     forPixelsNear(picture, body, body.left, body.top, body.right, body.bottom, 0.f, [&](int x, int y) {
         const float px = x + 0.5f, py = y + 0.5f;
@@ -80,6 +127,12 @@ void drawBlock(canvas& picture, const pieceInfo& piece, const artMetrics& m) {
             const float shine = arrowDistance(px, py - 1.f, markX, markY, piece.direction == horizontalOnly, m.cell);
             c = mix(c, hexColour(0xffffff), 0.45f * coverage(shine) * (1.f - coverage(d)));
             c = mix(c, darker(base, 0.45f), 0.85f * coverage(d));
+        }
+        if (const std::optional<float> d = symbols.distance(px, py)) {
+            // Cut into the face like the direction mark: a dark shape with light on its lower edge.
+            const std::optional<float> shine = symbols.distance(px, py - 1.f);
+            c = mix(c, hexColour(0xffffff), 0.4f * coverage(shine.value_or(1.f)) * (1.f - coverage(*d)));
+            c = mix(c, darker(base, 0.5f), 0.85f * coverage(*d));
         }
         c = mix(side, c, face);
 

@@ -16,6 +16,7 @@ struct pieceInfo {
     int direction = 0;  // a blockDirection
     int group = -1;     // index of the pass-through group it shares with another block, or -1
     rgba colour;
+    int symbol = -1;  // the shape of its colour (symbols.h), for a block that must reach targets; else -1
 };
 
 // What the level art is drawn from: the board, its blocks and the picture names, as the game

@@ -1,5 +1,7 @@
 #include "levelart/palette.h"
 
+#include "levelart/symbols.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +14,7 @@ namespace {
 // Blocks the player has to place: saturated hues, far apart from each other.
 const unsigned vivid[] = {0xff4f4f, 0x3fa9ff, 0xffb43a, 0x4cd964, 0xa070ff, 0x22cdbf, 0xf25fd0, 0xd4e84a};
 const int vividCount = sizeof vivid / sizeof vivid[0];
+static_assert(vividCount == symbolCount, "every vivid colour has its shape");
 // Blocks that only get in the way: greys with no hue of their own, told apart by lightness and
 // warmth, so no free block is ever mistaken for one that must reach a target.
 const unsigned neutral[] = {0x9a9ca3, 0x7b7f88, 0xb3aea4, 0x8e877d, 0xc4c6cc, 0x6d7079, 0xa59f98, 0x858a94};
@@ -107,6 +110,8 @@ private:
 
 }  // namespace
 
+rgba vividColour(int index) { return hexColour(vivid[((index % vividCount) + vividCount) % vividCount]); }
+
 rgba stoneColour() { return hexColour(0x59608c); }
 
 rgba groupColour(int group) { return hexColour(groupHues[(group < 0 ? 0 : group) % groupHueCount]); }
@@ -137,5 +142,7 @@ void assignColours(levelScene& scene) {
         ++counter;
         coloured.add(piece, pick + first);
         piece.colour = hexColour(free ? neutral[pick] : vivid[pick]);
+        // Each vivid colour has its shape, so a block and its target match by shape as well.
+        if (!free) piece.symbol = pick;
     }
 }
