@@ -1,5 +1,6 @@
 // The shapes that stand beside the block colours: each a shape of its own, and every colour of a
 // level told apart by a player with any common colour blindness, by the colour or by the shape.
+#include "levelart/boardArt.h"
 #include "levelart/levelScene.h"
 #include "levelart/palette.h"
 #include "levelart/symbols.h"
@@ -144,5 +145,29 @@ TEST(symbols, theVividColoursTakeTheSymbolsInOrder) {
         EXPECT_EQ(scene.pieces[i].symbol, i % symbolCount);
         EXPECT_EQ(scene.pieces[i].colour.r, expected.r);
         EXPECT_EQ(scene.pieces[i].colour.g, expected.g);
+    }
+}
+
+// A block with a target: its shape darkens the middle of its face and lights the middle of its
+// target outline; a free block has neither.
+TEST(symbols, aBlockWearsItsShapeAndItsTargetOutlineHoldsIt) {
+    for (const bool targeted : {true, false}) {
+        SCOPED_TRACE(targeted ? "a block with a target" : "a free block");
+        levelScene scene;
+        scene.columns = 4;
+        scene.rows = 2;
+        pieceInfo piece;
+        piece.cells = {{0, 0}};
+        if (targeted) piece.targets = {{64, 32}};
+        scene.pieces.push_back(piece);
+        assignColours(scene);
+        const canvas front = drawForeground(scene), back = drawBackground(scene);
+        const rgba middle = front.at(16, 16), aside = front.at(16, 8);
+        const float darkerBy = (aside.r + aside.g + aside.b) - (middle.r + middle.g + middle.b);
+        if (targeted) EXPECT_GT(darkerBy, 0.5f) << "no shape on the block";
+        else EXPECT_LT(std::fabs(darkerBy), 0.2f) << "a shape on a free block";
+        if (!targeted) continue;
+        const rgba inside = back.at(80, 48), rim = back.at(80, 41);
+        EXPECT_GT(inside.r + inside.g + inside.b, rim.r + rim.g + rim.b + 0.3f) << "no shape in the outline";
     }
 }
