@@ -18,7 +18,7 @@ std::optional<endlessDescription> describedBy(const std::string& endlessFolder, 
 
 // Tries codes one after the other, each kept already or made under the making screen, until one
 // is ready, the player calls the making off, or the tries run out.
-class levelReadying : public screen {
+class levelReadying : public stepScreen {
 public:
     // code: the one code to make; none for fresh codes of the folder's description.
     levelReadying(std::optional<std::string> endlessFolder, std::optional<levelCode> code, std::ostream& messages,
@@ -27,7 +27,6 @@ public:
         ready.reset();
     }
 
-    void enter(sf::RenderWindow&) override {}
     screenNext frame(sf::RenderWindow&, const frameInput&, screenServices&) override {
         if (maker) {
             // The making screen just closed: a failed fresh code gives way to the next one.
@@ -39,10 +38,6 @@ public:
         started = true;
         return making ? screenNext::open(std::move(making)) : screenNext::close();
     }
-    bool changed() const override { return false; }
-    void draw(sf::RenderWindow&) override {}
-    bool animating() const override { return false; }
-    bool shows() const override { return false; }
 
 private:
     // The first step: a code's level, or the first fresh code.

@@ -18,18 +18,13 @@ class progressKeeper;
 // (made first when it is a generated one), then where the level's end leads, over and over until
 // the player leaves the browser or a level cannot be read. It shows nothing of its own: each step
 // opens the screen that shows it and goes on when that screen closes.
-class gameFlow : public screen {
+class gameFlow : public stepScreen {
 public:
     // With a level code, the generated level of that code is played first. `status` is the
     // program's exit status once the flow closes.
     gameFlow(const std::string& startCode, progressKeeper& progress, screenServices& services, int& status);
 
-    void enter(sf::RenderWindow&) override {}
     screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
-    bool changed() const override { return false; }
-    void draw(sf::RenderWindow&) override {}
-    bool animating() const override { return false; }
-    bool shows() const override { return false; }
 
 private:
     // What the flow waits for: the screen it opened last, or nothing.

@@ -31,19 +31,14 @@ struct playerScores {
 // One level played, as a screen of the frame loop: the level screen on the level's window, then
 // the escape or win effect, the win recorded, the best moves and the par kept, and the result card
 // for a player who follows the counts. It closes with `after` saying where the game goes next.
-class levelRun : public screen {
+class levelRun : public stepScreen {
 public:
     // origin: for a generated level, the Endless pack's folder it was made from, which a win marks
     // solved in the browser too; else empty.
     levelRun(std::unique_ptr<niveau> level, std::string path, std::string origin, progressKeeper& progress,
              playerScores scores, afterLevel& after);
 
-    void enter(sf::RenderWindow&) override {}
     screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices& services) override;
-    bool changed() const override { return false; }
-    void draw(sf::RenderWindow&) override {}
-    bool animating() const override { return false; }
-    bool shows() const override { return false; }
 
 private:
     screenNext begin(sf::RenderWindow& window, screenServices& services);

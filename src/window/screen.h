@@ -55,3 +55,14 @@ public:
     // flow, the run of a level): its frames are not paced, and it never stays.
     virtual bool shows() const { return true; }
 };
+
+// A screen with no picture of its own, which only opens others in turn and goes on when they close
+// (the game's flow, the run of a level): it never stays, so it draws nothing and is never paced.
+class stepScreen : public screen {
+public:
+    void enter(sf::RenderWindow&) override {}
+    bool changed() const override { return false; }
+    void draw(sf::RenderWindow&) override {}
+    bool animating() const override { return false; }
+    bool shows() const override { return false; }
+};
