@@ -118,7 +118,78 @@ private:
     bool drawnOnce = false;
 };
 
+// What could not be made, on the making screen's window, until the player has read it.
+class faultView : public screen {
+public:
+    explicit faultView(const std::string& fault) : lines(faultLines(fault, 52)) {}
+
+    void enter(sf::RenderWindow& window) override {
+        if (window.getSize() != sf::Vector2u(screenWidth, screenHeight) || !window.isOpen())
+            openCentredWindow(window, screenWidth, screenHeight, "Orlam", gameWindowStyle);
+    }
+    screenNext frame(sf::RenderWindow&, const frameInput& input, screenServices&) override {
+        for (const sf::Event& event : input.events) {
+            const bool key = event.type == sf::Event::KeyPressed &&
+                             (event.key.code == sf::Keyboard::Escape || event.key.code == sf::Keyboard::Enter);
+            if (key || event.type == sf::Event::Closed || event.type == sf::Event::MouseButtonPressed)
+                return screenNext::close();
+        }
+        return screenNext::stay();
+    }
+    bool changed() const override { return false; }
+    bool animating() const override { return false; }
+    void draw(sf::RenderWindow& window) override {
+        window.setView(sf::View(sf::FloatRect(0, 0, screenWidth, screenHeight)));
+        window.clear(cardLook::panelFill);
+        sf::Text title("No level could be made", gameFont(), 22);
+        title.setFillColor(cardLook::titleColour);
+        title.setPosition(24, 18);
+        window.draw(title);
+        float y = 60;
+        for (const std::string& line : lines) {
+            sf::Text text(sf::String::fromUtf8(line.begin(), line.end()), gameFont(), 14);
+            text.setFillColor(cardLook::lightColour);
+            text.setPosition(24, y);
+            window.draw(text);
+            y += 19;
+        }
+        sf::Text back("Escape: back to the browser", gameFont(), 16);
+        back.setFillColor(cardLook::greyColour);
+        back.setPosition(24, screenHeight - 38);
+        window.draw(back);
+    }
+
+private:
+    std::vector<std::string> lines;
+};
+
 }  // namespace
+
+std::vector<std::string> faultLines(const std::string& fault, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < fault.size()) {
+        std::size_t end = fault.find(' ', start);
+        if (end == std::string::npos) end = fault.size();
+        const std::string word = fault.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    // The window holds five lines; a longer fault ends in an ellipsis (standard error has it whole).
+    if (lines.size() > 5) {
+        lines.resize(5);
+        lines.back() += " ...";
+    }
+    return lines;
+}
+
+std::unique_ptr<screen> makingFaultScreen(const std::string& fault) { return std::make_unique<faultView>(fault); }
 
 std::unique_ptr<screen> makingScreen(endlessMaker& maker, const levelCode& code, difficulty level,
                                      std::ostream& messages, makingStep& end) {

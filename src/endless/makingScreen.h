@@ -32,6 +32,13 @@ float makingShare(difficulty level, const endlessProgress& progress);
 
 makingInput readMakingInput(const frameInput& frame);
 
+// What could not be made, said in words on the making screen's window until Escape, Enter, a click
+// or closing the window.
+std::unique_ptr<screen> makingFaultScreen(const std::string& fault);
+// The lines of a fault as the screen shows them: the fault cut at spaces into lines of at most
+// `width` characters (a word longer than that stands alone).
+std::vector<std::string> faultLines(const std::string& fault, std::size_t width);
+
 // The screen itself, on its own window, until the level is ready, called off or failed (a failure
 // is told on `messages`); `end` then says which.
 std::unique_ptr<screen> makingScreen(endlessMaker& maker, const levelCode& code, difficulty level,

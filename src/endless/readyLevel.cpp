@@ -4,20 +4,33 @@
 #include "endless/makingScreen.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace {
 
-std::optional<endlessDescription> describedBy(const std::string& endlessFolder, std::ostream& messages) {
+// The first line of what was said, without the program's name before it.
+std::string firstLine(const std::string& said) {
+    std::string line = said.substr(0, said.find('\n'));
+    const std::string name = "orlam: ";
+    return line.compare(0, name.size(), name) == 0 ? line.substr(name.size()) : line;
+}
+
+// fault: what went wrong, for the screen, when none.
+std::optional<endlessDescription> describedBy(const std::string& endlessFolder, std::ostream& messages,
+                                              std::string& fault) {
     try {
         return readEndlessFolder(endlessFolder);
     } catch (const std::string& message) {
-        messages << "orlam: " << endlessFaultLine(endlessFolder, message) << '\n';
+        fault = endlessFaultLine(endlessFolder, message);
+        messages << "orlam: " << fault << '\n';
         return std::nullopt;
     }
 }
 
 // Tries codes one after the other, each kept already or made under the making screen, until one
-// is ready, the player calls the making off, or the tries run out.
+// is ready, the player calls the making off, or the tries run out. What stops it short is said on
+// standard error and, when a folder was given, on a screen of its own until Escape: a player is
+// never sent back to the browser without a word.
 class levelReadying : public stepScreen {
 public:
     // code: the one code to make; none for fresh codes of the folder's description.
@@ -28,18 +41,28 @@ public:
     }
 
     screenNext frame(sf::RenderWindow&, const frameInput&, screenServices&) override {
+        if (faultShown) return screenNext::close();
         if (maker) {
             // The making screen just closed: a failed fresh code gives way to the next one.
+            if (end == makingStep::failed) fault = maker->failure();
             maker.reset();
             if (end == makingStep::ready) ready = kept;
-            if (end != makingStep::failed || wanted) return screenNext::close();
+            if (end == makingStep::callOff) return screenNext::close();
+            if (end != makingStep::failed || wanted) return endWithFault();
         }
         std::unique_ptr<screen> making = started ? nextFresh() : begin();
         started = true;
-        return making ? screenNext::open(std::move(making)) : screenNext::close();
+        return making ? screenNext::open(std::move(making)) : endWithFault();
     }
 
 private:
+    // Closes, after the screen that says why no level is ready when one should have been.
+    screenNext endWithFault() {
+        if (ready || !folder || fault.empty()) return screenNext::close();
+        faultShown = true;
+        return screenNext::open(makingFaultScreen(fault));
+    }
+
     // The first step: a code's level, or the first fresh code.
     std::unique_ptr<screen> begin() {
         if (wanted) {
@@ -50,10 +73,10 @@ private:
                 ready = kept;
                 return nullptr;
             }
-            if (!folder || !(description = describedBy(*folder, messages))) return nullptr;
+            if (!folder || !(description = describedBy(*folder, messages, fault))) return nullptr;
             return make(*wanted);
         }
-        if (!(description = describedBy(*folder, messages))) return nullptr;
+        if (!(description = describedBy(*folder, messages, fault))) return nullptr;
         // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
         // fresh codes in a row that all fail are rare enough.
         triesLeft = description->daily ? 1 : 8;
@@ -72,7 +95,10 @@ private:
     // or its folder is blocked.
     std::unique_ptr<screen> make(const levelCode& code) {
         kept = keptFolderOf(code);
-        const keptState state = readyKeptFolder(kept, messages);
+        std::ostringstream said;
+        const keptState state = readyKeptFolder(kept, said);
+        messages << said.str();
+        if (state == keptState::blocked) fault = firstLine(said.str());
         if (state == keptState::whole) ready = kept;
         if (state != keptState::missing) return nullptr;
         maker = std::make_unique<endlessMaker>(*description, code, kept);
@@ -89,6 +115,8 @@ private:
     makingStep end = makingStep::wait;
     int triesLeft = 0;
     bool started = false;
+    std::string fault;  // why the last try made no level
+    bool faultShown = false;
 };
 
 }  // namespace

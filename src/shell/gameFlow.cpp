@@ -69,6 +69,11 @@ screenNext gameFlow::startCodeReady() {
 
 screenNext gameFlow::nextVisit() {
     progress.reload();
+    if (after == afterLevel::nextLevel && !origin.empty()) {
+        // After a generated level, the next level is a new one of the same Endless folder.
+        path = origin;
+        return levelChosen();
+    }
     if (after == afterLevel::nextLevel) {
         // A fresh catalogue: packs or levels may have come or gone since the browser's visit.
         const std::optional<levelSpot> next = nextLevel(listedPacksOf(levelFolder()), path);

@@ -179,3 +179,59 @@ TEST_F(endlessGame, aDamagedDescriptionIsNamedWithItsLine) {
             << run.errors();
     }
 }
+
+// An Endless folder whose description cannot be read says so on a screen of its own, in words,
+// until Escape takes the player back to the browser.
+TEST_F(endlessGame, aDescriptionThatCannotBeReadIsSaidOnScreenUntilEscape) {
+    writeFile(dir + "/level/pack7-Endless/1-Easy/endless.txt", "difficulty simple\n");
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);  // the cover row settles
+    screen.click(browser, {100, 265});   // the first line: 1-Easy
+    const shownWindow fault = screen.waitFor("Orlam", sf::Vector2i(480, 200), 20);
+    ASSERT_NE(fault.id, 0u) << "nothing said on screen";
+    EXPECT_GT(screen.litPixels(fault, 24, 60, 430, 60), 200) << "no words on the screen";
+    EXPECT_NE(game.errors().find("endless.txt:1: error: difficulty takes easy, medium, hard or expert"),
+              std::string::npos)
+        << game.errors();
+    waitUntil([] { return false; }, 1);
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 20).id, 0u) << "Escape did not lead back to the browser";
+    waitUntil([] { return false; }, 1);
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(20));
+}
+
+// With the strip shown, the card after a generated level's win plays a new level of the same
+// folder on Enter, without the browser.
+TEST_F(endlessGame, enterOnTheCardOfAGeneratedLevelPlaysANewOneOfTheSameDifficulty) {
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);
+    xdotool("key Tab");  // the strip, so that a win shows the card
+    waitUntil([] { return false; }, 0.5);
+    screen.click(browser, {100, 265});
+    ASSERT_NE(levelWindow(120).id, 0u) << "no level window";
+    auto keptCount = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir + "/sav/endless"))
+            count += entry.path().filename().string()[0] == 'E';
+        return count;
+    };
+    ASSERT_EQ(keptCount(), 1);
+    for (int n = 0; n < 16; ++n) {
+        if (!readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty()) break;
+        xdotool("keydown h sleep 0.05 keyup h sleep 1.2");
+    }
+    ASSERT_TRUE(waitUntil([&] { return !readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty(); }, 20))
+        << "the level was not won";
+    waitUntil([] { return false; }, 1);
+    xdotool("key Return");
+    EXPECT_TRUE(waitUntil([&] { return keptCount() == 2; }, 120)) << "no new level was made";
+    EXPECT_NE(levelWindow(60).id, 0u) << "the new level did not open";
+    EXPECT_EQ(screen.find("Orlam", browserSize).id, 0u) << "the browser showed";
+    xdotool("key Escape sleep 2 key Escape");
+    game.waitForExit(20);
+}
