@@ -29,7 +29,8 @@ game_room(xml
 game_room(catalogue PIECE treeScan
     SOURCES treeScan.cpp)
 game_room(catalogue
-    SOURCES bestMoves.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp playStatistics.cpp recordFile.cpp
+    SOURCES bestMoves.cpp endlessMarks.cpp fileList.cpp levelNumbers.cpp levelPars.cpp playerSettings.cpp playStatistics.cpp
+            recordFile.cpp
             sauvegarde.cpp
     USES game_catalogue_treeScan game_files sfml-graphics)
 # The game's sounds: the cues the screens' rules name, and the player that makes them heard.

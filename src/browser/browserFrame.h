@@ -18,6 +18,7 @@ struct levelEntry {
     bool solved = false;
     std::optional<int> best;  // from the player's files, for the progress marks
     std::optional<int> par;
+    std::optional<medal> bestWin;  // a line of the Endless pack: the best win of a level made from it
 };
 using levelColumns = std::vector<std::vector<levelEntry>>;  // one column per pack, catalogue order
 

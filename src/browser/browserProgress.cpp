@@ -1,6 +1,7 @@
 #include "browser/browserProgress.h"
 
 #include "catalogue/bestMoves.h"
+#include "catalogue/endlessMarks.h"
 #include "catalogue/levelPars.h"
 
 namespace {
@@ -9,15 +10,18 @@ std::string numberOrDash(const std::optional<int>& number) { return number ? std
 
 }  // namespace
 
-void addProgress(levelColumns& columns, const bestMoves& best, const levelPars& pars) {
+void addProgress(levelColumns& columns, const bestMoves& best, const levelPars& pars, const endlessMarks& marks) {
     for (std::vector<levelEntry>& column : columns)
         for (levelEntry& entry : column) {
             entry.best = best.of(entry.path);
             entry.par = pars.of(entry.path);
+            if (const std::optional<int> rank = marks.of(entry.path)) entry.bestWin = medalOfRank(*rank);
         }
 }
 
-medal entryMedal(const levelEntry& entry) { return levelMedal(entry.solved, entry.best, entry.par); }
+medal entryMedal(const levelEntry& entry) {
+    return entry.bestWin ? *entry.bestWin : levelMedal(entry.solved, entry.best, entry.par);
+}
 
 std::string packProgressLine(const std::vector<levelEntry>& column) {
     int solved = 0, atPar = 0;
@@ -31,5 +35,13 @@ std::string packProgressLine(const std::vector<levelEntry>& column) {
 }
 
 std::string levelProgressLine(const levelEntry& entry) {
+    if (entry.bestWin) {
+        switch (*entry.bestWin) {
+        case medal::threeStars: return "Best win at par";
+        case medal::twoStars: return "Best win 2 stars";
+        case medal::oneStar: return "Best win 1 star";
+        default: return "Won with hints";
+        }
+    }
     return "Best " + numberOrDash(entry.best) + "  Par " + numberOrDash(entry.par);
 }

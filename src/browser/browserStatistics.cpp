@@ -1,5 +1,6 @@
 #include "browser/browserStatistics.h"
 
+#include "browser/browserProgress.h"
 #include "session/score.h"
 
 #include <cstdio>
@@ -13,9 +14,9 @@ struct solvedCount {
 
     void add(const levelEntry& entry) {
         ++levels;
-        const medal m = levelMedal(entry.solved, entry.best, entry.par);
+        const medal m = entryMedal(entry);
         if (m != medal::none) ++solved;
-        if (m == medal::threeStars && entry.par) ++atPar;
+        if (m == medal::threeStars) ++atPar;
     }
     std::string text() const {
         return std::to_string(solved) + " of " + std::to_string(levels) + " solved, " + std::to_string(atPar) +

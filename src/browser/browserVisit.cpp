@@ -6,6 +6,7 @@
 #include "browser/browserSounds.h"
 #include "browser/browserStatistics.h"
 #include "catalogue/bestMoves.h"
+#include "catalogue/endlessMarks.h"
 #include "catalogue/levelPars.h"
 #include "window/flushEvent.h"
 #include "window/screenServices.h"
@@ -53,7 +54,9 @@ void browserVisit::enter(sf::RenderWindow& window) {
     levelPars pars;
     pars.read(std::cerr);
     columns = shown->columns();
-    addProgress(columns, best, pars);
+    endlessMarks marks;
+    marks.read(std::cerr);
+    addProgress(columns, best, pars, marks);
     state.progressShown = services.settings.infoStrip;
     button = leftButton();
     help = helpCard();

@@ -57,3 +57,22 @@ constexpr int starsOf(medal m) {
     }
     return 0;
 }
+
+// A medal as a rank, best first, for a file that keeps the best of many wins of different pars:
+// 0 three stars, 1 two, 2 one, 3 with hints; and back (a rank out of range is a win with hints).
+constexpr int rankOfMedal(medal m) {
+    switch (m) {
+    case medal::threeStars: return 0;
+    case medal::twoStars: return 1;
+    case medal::oneStar: return 2;
+    default: return 3;
+    }
+}
+constexpr medal medalOfRank(int rank) {
+    switch (rank) {
+    case 0: return medal::threeStars;
+    case 1: return medal::twoStars;
+    case 2: return medal::oneStar;
+    default: return medal::hints;
+    }
+}

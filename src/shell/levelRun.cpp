@@ -2,6 +2,7 @@
 
 #include "cards/resultCardScreen.h"
 #include "catalogue/bestMoves.h"
+#include "catalogue/endlessMarks.h"
 #include "catalogue/levelPars.h"
 #include "catalogue/playStatistics.h"
 #include "endless/endlessLevels.h"
@@ -102,6 +103,12 @@ screenNext levelRun::ended(sf::RenderWindow& window) {
     if (outcome.par) {
         best.dropBelowPar(path, *outcome.par, std::cerr);
         scores.pars.found(path, *outcome.par, std::cerr);
+    }
+    // An Endless line shows the best win of the levels made from it.
+    if (outcome.won && !origin.empty()) {
+        endlessMarks marks;
+        marks.read(std::cerr);
+        marks.won(origin, rankOfMedal(winMedal(outcome.moves, outcome.par, outcome.hintUsed)), std::cerr);
     }
     bool newBest = false;
     if (outcome.won && setsBest(outcome.moves, best.of(path), outcome.hintUsed))

@@ -5,7 +5,7 @@
 namespace {
 
 levelEntry entry(bool solved, std::optional<int> best, std::optional<int> par) {
-    return {"level/p/l", solved, best, par};
+    return {"level/p/l", solved, best, par, std::nullopt};
 }
 
 std::string effectOf(const helpSheet& sheet, const std::string& keys) {
