@@ -2,8 +2,10 @@
 // a code opens the same level at every run; a damaged kept level is made again, and a damaged
 // description is named.
 #include "gameRun.h"
+#include "solverDrags.h"
 
 #include "endless/endlessLevel.h"
+#include "play/niveau.h"
 
 #include "realWindow.h"
 #include "scratchFolder.h"
@@ -234,4 +236,40 @@ TEST_F(endlessGame, enterOnTheCardOfAGeneratedLevelPlaysANewOneOfTheSameDifficul
     EXPECT_EQ(screen.find("Orlam", browserSize).id, 0u) << "the browser showed";
     xdotool("key Escape sleep 2 key Escape");
     game.waitForExit(20);
+}
+
+// A generated level won along a shortest solution: its Endless line shows three stars, however
+// the par of the next level made from it will differ.
+TEST_F(endlessGame, aWinAtParShowsThreeStarsOnTheLineItWasMadeFrom) {
+    game.start("E-77");
+    const shownWindow level = levelWindow(120);
+    ASSERT_NE(level.id, 0u) << "no level window";
+    const std::string kept = dir + "/sav/endless/E-77";
+    const std::vector<solverDrag> drags = solve(kept);
+    ASSERT_FALSE(drags.empty()) << "the solver gave no solution";
+    niveau board;
+    board.load(kept);
+    waitUntil([] { return false; }, 1);
+    for (const solverDrag& d : drags) {
+        const sf::Vector2i from(d.column * board.sizex + board.sizex / 2, d.row * board.sizey + board.sizey / 2);
+        screen.drag(level, from, {from.x + d.dx * d.cells * board.sizex, from.y + d.dy * d.cells * board.sizey});
+    }
+    const shownWindow browser = screen.waitFor("Orlam", browserSize, 30);
+    ASSERT_NE(browser.id, 0u) << "the win did not lead to the browser";
+    EXPECT_EQ(readFile(dir + "/sav/endlessMarks.sav"), "level/pack7-Endless/1-Easy 0\n");
+    waitUntil([] { return false; }, 2);  // the cover row settles
+    xdotool("key Tab");                  // the progress marks
+    // Three gold stars after the first line's name, where a ring stood before.
+    auto goldPixels = [&] {
+        int count = 0;
+        for (int x = 60; x < 320; x += 2)
+            for (int y = 250; y < 280; y += 2) {
+                const sf::Color c = screen.pixel(browser, x, y);
+                count += c.r > 200 && c.g > 150 && c.b < 100;
+            }
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return goldPixels() > 30; }, 5)) << "no stars on 1-Easy: " << goldPixels();
+    xdotool("key Escape");
+    ASSERT_TRUE(game.waitForExit(20));
 }
