@@ -102,7 +102,7 @@ game_room(endless PIECE codes
     USES game_generator game_files)
 # Endless levels in the game: a generated level made beside the frame loop, with its screen.
 game_room(endless
-    SOURCES endlessMaker.cpp makingScreen.cpp readyLevel.cpp endlessLevels.cpp
+    SOURCES endlessMaker.cpp makingScreen.cpp readyLevel.cpp endlessLevels.cpp codeEntry.cpp codeScreen.cpp
     USES game_endless_codes game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
 game_room(shell
     SOURCES commandLine.cpp dataFolder.cpp gameFlow.cpp levelRun.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp

@@ -9,7 +9,7 @@ const helpSheet& browserHelp() {
                                   {"Up, Down arrow keys", "highlight a level name"},
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
-                                  {"Tab, M, S", "medals, best and par; sound; statistics"},
+                                  {"Tab, M, S, C", "medals, best and par; sound; statistics; a level code"},
                                   {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};

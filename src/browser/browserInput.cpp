@@ -37,6 +37,7 @@ browserInput readBrowserInput(const frameInput& frame, leftButton& button, const
         button.see(event);
         if (isKeyPress(frame.focused, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
         if (isKeyPress(frame.focused, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
+        if (isKeyPress(frame.focused, event, {sf::Keyboard::C})) input.codeKey = true;
         if (event.type == sf::Event::MouseWheelScrolled && event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
             input.wheelPacks -= wheelNotches(event.mouseWheelScroll.delta);
         // What follows an Enter in the same frame would act after the choice: it is dropped.

@@ -17,6 +17,7 @@ struct browserInput {
     std::vector<int> lineSteps;  // Up (-1) and Down (+1) presses this frame, in order, up to an Enter
     bool enter = false;          // Enter pressed this frame: play the highlighted level
     int soundKeyPresses = 0;     // M presses this frame: each turns the game's sounds on or off
+    bool codeKey = false;        // C: type a level code
     int wheelPacks = 0;          // the mouse wheel's notches this frame: up (-) the packs before, down (+) after
     int windowWidth = 640, windowHeight = 480;
 };

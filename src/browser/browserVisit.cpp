@@ -84,6 +84,11 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
         note.say(soundNote(settings.soundOn()));
     }
     for (soundCue cue : browserCues(packBefore, frame)) shared.cues.push_back(cue);
+    if (input.codeKey && frame.outcome == browserOutcome::running) {
+        packIndex = frame.packIndex;
+        choice.typeCode = true;
+        return screenNext::close();
+    }
     if (frame.outcome != browserOutcome::running) {
         packIndex = frame.packIndex;
         choice.chosen = frame.outcome == browserOutcome::chosen;

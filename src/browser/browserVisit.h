@@ -15,6 +15,7 @@
 struct browserChoice {
     bool chosen = false;  // a level was chosen: `path` holds it; else the player left
     std::string path;
+    bool typeCode = false;  // the player asked for the code field (C)
 };
 
 // One visit of the level browser, as a screen: the catalogue built afresh when it comes on top,

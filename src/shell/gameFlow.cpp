@@ -2,6 +2,8 @@
 
 #include "catalogue/fileList.h"
 #include "endless/endlessLevels.h"
+#include "endless/codeScreen.h"
+#include "endless/makingScreen.h"
 #include "endless/readyLevel.h"
 #include "shell/nextLevel.h"
 #include "shell/progressKeeper.h"
@@ -31,6 +33,9 @@ screenNext gameFlow::frame(sf::RenderWindow&, const frameInput&, screenServices&
     case step::browsed: return browsed();
     case step::freshLevel: return freshLevel();
     case step::remade: return remade();
+    case step::typedCode: return typedCodeClosed();
+    case step::codeReady: return codeReadied();
+    case step::faultSaid: return toBrowser();
     case step::played: return nextVisit();
     default: return screenNext::close();
     }
@@ -93,6 +98,10 @@ screenNext gameFlow::nextVisit() {
 }
 
 screenNext gameFlow::browsed() {
+    if (choice.typeCode) {
+        waiting = step::typedCode;
+        return screenNext::open(codeScreen(typed));
+    }
     if (!choice.chosen) {
         waiting = step::quit;
         return screenNext::close();
@@ -176,6 +185,29 @@ screenNext gameFlow::remade() {
     }
     path = *ready;
     return play();
+}
+
+// A typed code plays as the command line's does: kept whole already, or made from the Endless
+// folder whose letter it bears; when no folder makes it, the field's window says so.
+screenNext gameFlow::typedCodeClosed() {
+    if (!typed) return toBrowser();
+    std::ostringstream unread;
+    typedFolder = endlessFolderFor(*typed, unread);
+    std::cerr << unread.str();
+    if (!typedFolder && !isKeptLevel(keptFolderOf(*typed))) {
+        waiting = step::faultSaid;
+        return screenNext::open(makingFaultScreen("no Endless level of the level tree makes codes beginning with " +
+                                                  std::string(1, typed->letter)));
+    }
+    waiting = step::codeReady;
+    return screenNext::open(readyEndlessLevel(typedFolder, *typed, std::cerr, ready));
+}
+
+screenNext gameFlow::codeReadied() {
+    if (!ready) return toBrowser();
+    path = *ready;
+    origin = typedFolder.value_or("");
+    return load();
 }
 
 screenNext gameFlow::play() {

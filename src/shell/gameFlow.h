@@ -35,6 +35,9 @@ private:
         browsed,     // the browser closed
         freshLevel,  // an Endless folder chosen in the browser made a level
         remade,      // a kept level that did not load was made again
+        typedCode,   // the code field closed
+        codeReady,   // a typed code's level made ready
+        faultSaid,   // a fault screen closed: back to the browser
         played,      // the level run closed
         quit,
     };
@@ -47,6 +50,8 @@ private:
     screenNext freshLevel();
     screenNext load();
     screenNext remade();
+    screenNext typedCodeClosed();
+    screenNext codeReadied();
     screenNext play();
     screenNext toBrowser();
 
@@ -67,4 +72,6 @@ private:
     std::string unreadFolders;               // Endless folders that could not be read, said when none makes it
     std::optional<std::string> ready;        // what a readying screen made ready
     std::unique_ptr<niveau> level;
+    std::optional<levelCode> typed;          // what the code field closed with
+    std::optional<std::string> typedFolder;  // the Endless folder that makes it
 };

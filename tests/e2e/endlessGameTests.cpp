@@ -273,3 +273,29 @@ TEST_F(endlessGame, aWinAtParShowsThreeStarsOnTheLineItWasMadeFrom) {
     xdotool("key Escape");
     ASSERT_TRUE(game.waitForExit(20));
 }
+
+// C in the browser opens the code field: a code that is not one is refused with a word, and a
+// typed code plays that very level.
+TEST_F(endlessGame, aTypedCodePlaysThatLevelAndABadOneIsRefusedWithAWord) {
+    game.start();
+    const shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);
+    xdotool("key c");
+    const shownWindow field = screen.waitFor("Orlam", sf::Vector2i(480, 240), 10);
+    ASSERT_NE(field.id, 0u) << "no code field";
+    waitUntil([] { return false; }, 0.5);
+    const std::string before = screen.region(field, 24, 90, 430, 18);
+    xdotool("type q-12");
+    xdotool("key Return");
+    EXPECT_TRUE(waitUntil([&] { return screen.region(field, 24, 90, 430, 18) != before; }, 5))
+        << "no word for a code that is not one";
+    xdotool("key BackSpace BackSpace BackSpace BackSpace");
+    xdotool("type e-77");
+    xdotool("key Return");
+    ASSERT_TRUE(waitUntil([&] { return !keptLevel("E-77").empty(); }, 120)) << "the typed code was not made";
+    EXPECT_TRUE(waitUntil([&] { return screen.find("Orlam", sf::Vector2i(480, 240)).id == 0; }, 10));
+    EXPECT_NE(levelWindow(30).id, 0u) << "the typed code did not play";
+    xdotool("key Escape sleep 2 key Escape");
+    game.waitForExit(20);
+}
