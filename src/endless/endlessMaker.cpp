@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,11 +53,12 @@ std::string makingFolderOf(const std::string& keptFolder) {
     return (kept.parent_path() / ("." + kept.filename().string() + ".making")).string();
 }
 
-endlessMaker::endlessMaker(endlessDescription description, levelCode code, std::string keptFolder)
+endlessMaker::endlessMaker(endlessDescription description, levelCode code, std::string keptFolder, bool background)
     : description(std::move(description)),
       code(code),
       kept(std::move(keptFolder)),
-      making(ownFolderIn(makingFolderOf(kept))) {
+      making(ownFolderIn(makingFolderOf(kept))),
+      background(background) {
     worker = std::thread([this] { run(); });
 }
 
@@ -90,6 +93,8 @@ endlessProgress endlessMaker::progress() const {
 }
 
 void endlessMaker::run() {
+    // Linux gives each thread its own nice value, and the search's threads inherit this one's.
+    if (background) setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
     std::string why, setAsideLine;
     try {
         const endlessResult result = makeEndlessLevel(description, code, &cancel, [this](const endlessProgress& p) {

@@ -14,7 +14,9 @@
 // that finishes second takes the level the first kept: the same code makes the same level.
 class endlessMaker {
 public:
-    endlessMaker(endlessDescription description, levelCode code, std::string keptFolder);
+    // background: the level is made ahead of the player, on the processor time the game leaves
+    // (the lowest priority), so that a frame is never late for it.
+    endlessMaker(endlessDescription description, levelCode code, std::string keptFolder, bool background = false);
     ~endlessMaker();  // calls off
     endlessMaker(const endlessMaker&) = delete;
     endlessMaker& operator=(const endlessMaker&) = delete;
@@ -36,6 +38,7 @@ private:
     endlessDescription description;
     levelCode code;
     std::string kept, making;
+    bool background = false;
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     bool ok = false;

@@ -36,6 +36,7 @@ screenNext gameFlow::frame(sf::RenderWindow&, const frameInput&, screenServices&
     case step::typedCode: return typedCodeClosed();
     case step::codeReady: return codeReadied();
     case step::faultSaid: return toBrowser();
+    case step::aheadMade: return aheadClosed();
     case step::played: return nextVisit();
     default: return screenNext::close();
     }
@@ -75,10 +76,26 @@ screenNext gameFlow::startCodeReady() {
 screenNext gameFlow::nextVisit() {
     progress.reload();
     if (after == afterLevel::nextLevel && !origin.empty()) {
-        // After a generated level, the next level is a new one of the same Endless folder.
+        // After a generated level, the next level is a new one of the same Endless folder: the one
+        // made ahead when it is there, under the making screen while it is still being made.
+        if (ahead && ahead->origin == origin) {
+            if (ahead->maker->succeeded()) {
+                path = ahead->kept;
+                ahead.reset();
+                return load();
+            }
+            if (!ahead->maker->finished()) {
+                waiting = step::aheadMade;
+                return screenNext::open(makingScreen(*ahead->maker, ahead->code, ahead->level, std::cerr, ahead->end));
+            }
+        }
+        ahead.reset();
         path = origin;
         return levelChosen();
     }
+    // Any other way on but the same level again leaves the level made ahead: its making is called
+    // off, and nothing of it is kept.
+    if (after != afterLevel::sameLevel) ahead.reset();
     if (after == afterLevel::nextLevel) {
         // A fresh catalogue: packs or levels may have come or gone since the browser's visit.
         const std::optional<levelSpot> next = nextLevel(listedPacksOf(levelFolder()), path);
@@ -210,7 +227,46 @@ screenNext gameFlow::codeReadied() {
     return load();
 }
 
+screenNext gameFlow::aheadClosed() {
+    const makingStep end = ahead->end;
+    const std::string kept = ahead->kept;
+    ahead.reset();
+    if (end == makingStep::ready) {
+        path = kept;
+        return load();
+    }
+    if (end == makingStep::callOff) return toBrowser();
+    // It failed (said on its screen's standard error): a fresh code under the readying screens.
+    path = origin;
+    return levelChosen();
+}
+
+// While a generated level is played, the next one of its folder is made on the processor time the
+// game leaves, so that Enter on the card plays it at once. The daily puzzle has no next one.
+void gameFlow::makeAhead() {
+    if (ahead && ahead->origin == origin) return;
+    ahead.reset();
+    if (origin.empty()) return;
+    std::optional<endlessDescription> description;
+    try {
+        description = readEndlessFolder(origin);
+    } catch (const std::string&) {
+        return;  // said when the player asks for the next level
+    }
+    if (description->daily) return;
+    auto next = std::make_unique<levelAhead>();
+    next->origin = origin;
+    next->code = freshCode(*description);
+    next->level = description->level;
+    next->kept = keptFolderOf(next->code);
+    std::ostringstream quiet;
+    if (readyKeptFolder(next->kept, quiet) != keptState::missing) return;
+    next->maker = std::make_unique<endlessMaker>(*description, next->code, next->kept, true);
+    ahead = std::move(next);
+}
+
 screenNext gameFlow::play() {
+    makeAhead();
     waiting = step::played;
     return screenNext::open(
         std::make_unique<levelRun>(std::move(level), path, origin, progress, playerScores{best, pars}, after));

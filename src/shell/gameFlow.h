@@ -4,6 +4,8 @@
 #include "catalogue/bestMoves.h"
 #include "catalogue/levelPars.h"
 #include "endless/endlessCode.h"
+#include "endless/endlessMaker.h"
+#include "endless/makingScreen.h"
 #include "play/niveau.h"
 #include "shell/levelRun.h"
 #include "window/screen.h"
@@ -38,6 +40,7 @@ private:
         typedCode,   // the code field closed
         codeReady,   // a typed code's level made ready
         faultSaid,   // a fault screen closed: back to the browser
+        aheadMade,   // the making screen of the level made ahead closed
         played,      // the level run closed
         quit,
     };
@@ -52,6 +55,8 @@ private:
     screenNext remade();
     screenNext typedCodeClosed();
     screenNext codeReadied();
+    screenNext aheadClosed();
+    void makeAhead();
     screenNext play();
     screenNext toBrowser();
 
@@ -74,4 +79,15 @@ private:
     std::unique_ptr<niveau> level;
     std::optional<levelCode> typed;          // what the code field closed with
     std::optional<std::string> typedFolder;  // the Endless folder that makes it
+
+    // The next level of the Endless folder being played, made while the player plays this one.
+    struct levelAhead {
+        std::string origin;
+        levelCode code;
+        difficulty level = difficulty::easy;
+        std::string kept;
+        std::unique_ptr<endlessMaker> maker;
+        makingStep end = makingStep::wait;
+    };
+    std::unique_ptr<levelAhead> ahead;
 };

@@ -299,3 +299,48 @@ TEST_F(endlessGame, aTypedCodePlaysThatLevelAndABadOneIsRefusedWithAWord) {
     xdotool("key Escape sleep 2 key Escape");
     game.waitForExit(20);
 }
+
+// While a generated level is played, the next one is made ahead: Enter on the card plays it at
+// once, without the making screen.
+TEST_F(endlessGame, theNextLevelIsMadeAheadAndEnterPlaysItWithoutTheMakingScreen) {
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);
+    xdotool("key Tab");
+    waitUntil([] { return false; }, 0.5);
+    screen.click(browser, {100, 265});
+    ASSERT_NE(levelWindow(120).id, 0u) << "no level window";
+    auto kept = [&] {
+        std::vector<std::string> codes;
+        for (const auto& entry : std::filesystem::directory_iterator(dir + "/sav/endless"))
+            if (entry.path().filename().string()[0] == 'E') codes.push_back(entry.path().filename().string());
+        return codes;
+    };
+    ASSERT_TRUE(waitUntil([&] { return kept().size() == 2; }, 120)) << "the next level was not made ahead";
+    for (int n = 0; n < 16; ++n) {
+        if (!readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty()) break;
+        xdotool("keydown h sleep 0.05 keyup h sleep 1.2");
+    }
+    ASSERT_TRUE(waitUntil([&] { return !readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty(); }, 20))
+        << "the level was not won";
+    waitUntil([] { return false; }, 1);
+    const unsigned long wonOn = levelWindow(5).id;
+    xdotool("key Return");
+    // The level screen makes its window anew: the next level is a window of another id.
+    bool makingShown = false;
+    const bool opened = waitUntil(
+        [&] {
+            makingShown = makingShown || screen.find("Orlam", sf::Vector2i(480, 200)).id != 0;
+            const shownWindow next = levelWindow(0.1);
+            return next.id != 0 && next.id != wonOn;
+        },
+        20);
+    EXPECT_TRUE(opened) << "the level made ahead did not open";
+    EXPECT_FALSE(makingShown) << "the making screen showed for a level made ahead";
+    EXPECT_EQ(screen.find("Orlam", browserSize).id, 0u) << "the browser showed";
+    EXPECT_TRUE(waitUntil([&] { return kept().size() == 3; }, 120))
+        << "no level was made ahead while the second one was played";
+    xdotool("key Escape sleep 2 key Escape");
+    game.waitForExit(20);
+}
