@@ -48,7 +48,7 @@ game_room(effects
 game_room(rules
     SOURCES cellLevel.cpp)
 game_room(solver
-    SOURCES positionCode.cpp pushModel.cpp search.cpp stateTable.cpp
+    SOURCES positionCode.cpp positionFamily.cpp pushModel.cpp search.cpp stateTable.cpp
     USES game_rules)
 # No SFML at all: the level makers' tools read levels through this room without a display.
 game_room(level
