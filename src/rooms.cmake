@@ -90,7 +90,7 @@ game_room(levelart
 # The search for the hardest layout of a board and its pieces: no display, so the generate tool
 # links it without any graphics library.
 game_room(generator
-    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp levelFile.cpp
+    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp familyStart.cpp familySearch.cpp canonicalLevel.cpp levelFile.cpp
     USES game_level game_solver game_xml game_catalogue_treeScan game_files Threads::Threads)
 # The codes of generated levels, the Endless folders' descriptions, and how a code becomes a
 # level: without graphics, for the generate and levelcheck tools too.
