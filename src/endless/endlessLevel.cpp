@@ -16,12 +16,10 @@ unsigned long long keyOf(const levelCode& code) {
     return mixed(code.seed ^ (static_cast<unsigned long long>(code.letter) << 56));
 }
 
-// The board of a round: the drawn one first, then the description's boards from its first on,
-// the drawn one left out. A description lists its surest board first. Past the last board: none.
+// The board of a round: the drawn one first, then the boards after it in the description, the
+// first after the last. A description puts a sure board after each one that may fall short.
 std::size_t widenedBoard(std::size_t drawn, int round, std::size_t boards) {
-    if (round == 0) return drawn;
-    const std::size_t next = static_cast<std::size_t>(round - 1);
-    return next < drawn ? next : next + 1 < boards ? next + 1 : boards;
+    return (drawn + static_cast<std::size_t>(round)) % boards;
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ endlessEffort effortOf(difficulty d) {
     case difficulty::easy: return {1000, 3, 100000, 200000, 2, 0};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0};
     case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0};
-    default: return {1000, 3, 100000, 800000, 2, 10};
+    default: return {1000, 3, 100000, 800000, 2, 15};
     }
 }
 
@@ -53,8 +51,8 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
     const std::size_t firstBoard = key % description.boards.size();
     out.targetPar = targetParOf(description.level, code);
     for (int round = 0; round < effort.rounds; ++round) {
+        if (round >= static_cast<int>(description.boards.size())) break;
         const std::size_t board = widenedBoard(firstBoard, round, description.boards.size());
-        if (board >= description.boards.size()) break;
         const pieceSet& set = description.boards[board];
         familySearchSettings settings;
         settings.targetPar = out.targetPar;
@@ -64,6 +62,7 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
         settings.threads = effort.threads;
         settings.seed = mixed(key + 2 + static_cast<unsigned long long>(round));
         settings.tieKey = mixed(key + 1000);
+        settings.poolFamilies = 3;
         settings.cancel = cancel;
         const long long before = out.candidates;
         const int bestBefore = out.par;

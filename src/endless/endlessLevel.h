@@ -49,11 +49,10 @@ struct endlessResult {
 // Makes the level a code names from a description: the seed picks one of the boards and a par in
 // the range, then a search judging candidates by their families looks for a start of that par,
 // keeping the longest par up to it. A round that ends below the range widens the search: the next
-// rounds take the description's boards from its first on (a description lists its surest board
-// first), the drawn one left out, each aiming at the same par. After the last round the best
-// level found is kept, even below the range, so that every code makes a level. Stops early,
-// without a level, once `cancel` turns true.
-// `progress` is called from the search's own threads.
+// round takes the board after it in the description (after the last, the first), aiming at the
+// same par. After the last round the best level found is kept, even below the range, so that
+// every code makes a level. Stops early, without a level, once `cancel` turns true. `progress`
+// is called from the search's own threads.
 endlessResult makeEndlessLevel(const endlessDescription& description, const levelCode& code,
                                const std::atomic<bool>* cancel = nullptr,
                                const std::function<void(const endlessProgress&)>& progress = nullptr);

@@ -39,8 +39,8 @@ std::optional<std::string> readyFreshEndlessLevel(sf::RenderWindow& window, cons
                                                   std::ostream& messages) {
     const std::optional<endlessDescription> description = describedBy(endlessFolder, messages);
     if (!description) return std::nullopt;
-    // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
-    // fresh codes in a row that all fail are rare enough.
+    // Every code makes a level; a code whose kept folder is in the way, or whose making fails (a
+    // full disk, say), gives way to the next fresh one, up to eight.
     const int tries = description->daily ? 1 : 8;
     for (int attempt = 0; attempt < tries; ++attempt) {
         const levelCode code = freshCode(*description);

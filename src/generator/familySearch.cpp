@@ -40,6 +40,8 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
     int currentScore = -1;
     bool haveCurrent = false;
     long long tried = 0, sinceGain = 0, stored = 0;
+    std::vector<layout> pool;  // the starts of the target par found so far
+    int poolFamilies = 0;
     auto finished = [&]() {
         if (settings.cancel && settings.cancel->load(std::memory_order_relaxed)) return true;
         if (common.failed.load(std::memory_order_relaxed)) return true;
@@ -64,8 +66,26 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
             settings.progress(common.bestPar.load(), common.candidates.load());
         if (!family.complete || family.farthest <= 0) continue;
         const int score = std::min(family.farthest, target);
-        // The longest par up to the target among this family's starts a player can read.
-        for (int par = score; par > out.par; --par)
+        if (score == target) {
+            const std::size_t before = pool.size();
+            for (layout& start : startsOfPar(set, family, target))
+                if (std::none_of(pool.begin(), pool.end(), [&](const layout& known) {
+                        return known.at == start.at && known.target == start.target;
+                    }))
+                    pool.push_back(std::move(start));
+            if (pool.size() > before) {
+                ++poolFamilies;
+                common.bestPar.store(target);
+                // The next family from a fresh layout: a neighbour would mostly lie in this one.
+                haveCurrent = false;
+                currentScore = -1;
+                sinceGain = 0;
+            }
+            if (poolFamilies >= settings.poolFamilies) break;
+            if (pool.size() > before) continue;
+        }
+        // The longest par below the target among this family's starts a player can read.
+        for (int par = std::min(score, target - 1); par > out.par; --par)
             if (std::optional<layout> start = startOfPar(set, family, par, settings.tieKey)) {
                 out = {true, std::move(*start), par};
                 sinceGain = 0;
@@ -73,11 +93,6 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
                 while (par > seen && !common.bestPar.compare_exchange_weak(seen, par)) {}
                 break;
             }
-        if (out.par == target) {
-            unsigned first = common.firstAtTarget.load();
-            while (thread < first && !common.firstAtTarget.compare_exchange_weak(first, thread)) {}
-            return;
-        }
         bool take = !haveCurrent || score >= currentScore;
         if (!take) {
             double fraction = static_cast<double>(tried) / static_cast<double>(settings.candidates);
@@ -93,6 +108,11 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
             currentScore = score;
             haveCurrent = true;
         }
+    }
+    if (!pool.empty()) {
+        out = {true, *pickStart(pool, settings.tieKey), target};
+        unsigned first = common.firstAtTarget.load();
+        while (thread < first && !common.firstAtTarget.compare_exchange_weak(first, thread)) {}
     }
 }
 

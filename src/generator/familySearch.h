@@ -17,8 +17,12 @@ struct familySearchSettings {
     // like the candidates', and follows the time they take on boards of any size.
     long long positions = 0;
     unsigned threads = 2;
-    unsigned long long seed = 1;                // thread t draws from seed and t
-    unsigned long long tieKey = 0;              // picks among the starts of one par in one family
+    unsigned long long seed = 1;    // thread t draws from seed and t
+    unsigned long long tieKey = 0;  // picks among the starts of the target par
+    // A walk gathers the starts of the target par from this many families that reach it (a fresh
+    // layout after each), then picks one: a family often holds only a few, and two searches
+    // meeting in one family should seldom pick the same.
+    int poolFamilies = 1;
     const std::atomic<bool>* cancel = nullptr;  // when it turns true, the search stops soon
     // Called now and then from the lowest thread: the best par so far and the candidates tried.
     std::function<void(int, long long)> progress;

@@ -22,11 +22,12 @@ layout layoutOfLevel(const pieceSet& set, const cellLevel& level, const layout& 
     return l;
 }
 
-// A value that names the layout's pieces alone: pieces of one kind come out of the family in one
-// order (that of their cells), so equal layouts give equal values.
+// A value that names the layout: pieces of one kind come out of a family in one order (that of
+// their cells), so equal layouts give equal values.
 std::uint64_t valueOf(const layout& l) {
     std::uint64_t v = 0;
-    for (cell c : l.at) v = spread(v ^ (static_cast<std::uint64_t>(c.x) << 16 | static_cast<std::uint64_t>(c.y)));
+    for (const std::vector<cell>* cells : {&l.at, &l.target})
+        for (cell c : *cells) v = spread(v ^ (static_cast<std::uint64_t>(c.x) << 16 | static_cast<std::uint64_t>(c.y)));
     return v;
 }
 
@@ -48,21 +49,32 @@ candidateFamily familyOf(const pieceSet& set, const layout& candidate, long long
     return out;
 }
 
-std::optional<layout> startOfPar(const pieceSet& set, const candidateFamily& c, int par, unsigned long long tieKey) {
-    if (!c.family || !c.complete || par <= 0 || par > c.farthest) return std::nullopt;
+std::vector<layout> startsOfPar(const pieceSet& set, const candidateFamily& c, int par) {
+    std::vector<layout> starts;
+    if (!c.family || !c.complete || par <= 0 || par > c.farthest) return starts;
     const positionFamily& family = *c.family;
-    std::optional<layout> best;
-    std::uint64_t bestValue = 0;
     for (std::uint32_t n = 0; n < family.size(); ++n) {
         if (family.distance(n) != par || !family.opensLevel(n)) continue;
         const cellLevel level = family.levelAt(n);
         layout l = layoutOfLevel(set, level, c.candidate);
-        if (!fitsBoard(set, l) || !targetsInView(level)) continue;
+        if (fitsBoard(set, l) && targetsInView(level)) starts.push_back(std::move(l));
+    }
+    return starts;
+}
+
+std::optional<layout> pickStart(const std::vector<layout>& starts, unsigned long long tieKey) {
+    std::optional<layout> best;
+    std::uint64_t bestValue = 0;
+    for (const layout& l : starts) {
         const std::uint64_t value = spread(valueOf(l) ^ tieKey);
         if (!best || value < bestValue) {
-            best = std::move(l);
+            best = l;
             bestValue = value;
         }
     }
     return best;
+}
+
+std::optional<layout> startOfPar(const pieceSet& set, const candidateFamily& c, int par, unsigned long long tieKey) {
+    return pickStart(startsOfPar(set, c, par), tieKey);
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // A candidate layout judged by its whole family: every layout its moves reach is a start the
 // level could open on, so the candidate is worth as much as the hardest of them.
@@ -26,8 +27,14 @@ struct candidateFamily {
 candidateFamily familyOf(const pieceSet& set, const layout& candidate, long long maxPositions,
                          const std::atomic<bool>* cancel = nullptr);
 
-// A start of the family whose par is exactly `par` and that a player can read: every piece on the
-// board off the others and off the fixed squares, and the targets in view. Of several, the one
-// `tieKey` picks, so that two searches ending in one family need not end on one start. None when
-// no start of that par can be read.
+// Every start of the family whose par is exactly `par` and that a player can read: every piece on
+// the board off the others and off the fixed squares, and the targets in view. In the order the
+// family was found; none when the family was cut short.
+std::vector<layout> startsOfPar(const pieceSet& set, const candidateFamily& c, int par);
+
+// One of the starts, picked by `tieKey`, so that two searches ending among the same starts need
+// not end on the same one; every start is as likely for a key drawn at random. None of none.
+std::optional<layout> pickStart(const std::vector<layout>& starts, unsigned long long tieKey);
+
+// pickStart(startsOfPar(...)).
 std::optional<layout> startOfPar(const pieceSet& set, const candidateFamily& c, int par, unsigned long long tieKey);

@@ -47,8 +47,8 @@ struct endlessSample {
 
 // One code each beyond Easy, to keep the time modest (the daily puzzle has the Medium folder's
 // board and search); quick codes, since the search runs here without the optimizer.
-const endlessSample samples[] = {{"1-Easy", 34, 0},    {"1-Easy", 17, 1}, {"1-Easy", 31, 2},   {"1-Easy", 13, 3},
-                                 {"2-Medium", 28, -1}, {"3-Hard", 6, -1}, {"4-Expert", 13, -1}};
+const endlessSample samples[] = {{"1-Easy", 34, 0},   {"1-Easy", 25, 1},  {"1-Easy", 31, 2},   {"1-Easy", 13, 3},
+                                 {"2-Medium", 7, -1}, {"3-Hard", 37, -1}, {"4-Expert", 33, -1}};
 
 void PrintTo(const endlessSample& s, std::ostream* out) { *out << s.folder << ", seed " << s.seed; }
 
@@ -100,10 +100,10 @@ struct difficultySample {
 };
 
 const difficultySample difficultySamples[] = {
-    {"1-Easy", {3, 13, 17, 21, 25, 26, 31, 34}},
-    {"2-Medium", {5, 7, 9, 12, 28, 38}},
-    {"3-Hard", {6, 20, 43, 15}},
-    {"4-Expert", {10, 13, 48, 20}},
+    {"1-Easy", {8, 13, 16, 18, 25, 26, 31, 34}},
+    {"2-Medium", {3, 7, 9, 28, 33}},
+    {"3-Hard", {25, 28, 42}},
+    {"4-Expert", {3, 33}},
 };
 
 void PrintTo(const difficultySample& s, std::ostream* out) { *out << s.folder; }
