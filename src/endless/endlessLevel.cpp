@@ -25,6 +25,9 @@ std::size_t widenedBoard(std::size_t drawn, int round, std::size_t boards) {
 }  // namespace
 
 endlessEffort effortOf(difficulty d) {
+    // The positions a round's families store bound its time on boards of every size; a round of
+    // Expert, whose tight boxes store some 25 000 positions a family, takes a few seconds at most.
+    // A family above 100 000 positions is too slow to judge among hundreds of candidates.
     switch (d) {
     case difficulty::easy: return {1000, 3, 100000, 200000, 2, 0};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0};

@@ -10,7 +10,7 @@
 // its family, improved by simulated annealing on every thread. It is bounded by counts alone, never
 // by the clock, so that the same settings give the same level on every machine.
 struct familySearchSettings {
-    int targetPar = 1;           // a walk ends at its first start of exactly this par
+    int targetPar = 1;           // a walk ends once it has starts of exactly this par
     long long candidates = 0;    // per thread
     long long maxPositions = 0;  // family bound per candidate
     // Per thread, the positions its candidates' families may store together: a count that repeats
