@@ -1,34 +1,37 @@
-// The generator as the Endless pack runs it: candidates measured a second on a hard traffic
-// board, the time to make a level of each difficulty from the shipped pack, each made once (a
-// code's level is made the same way every time, so one run is its time), and a row of Hard and
-// Expert codes, with the wait for a level they give.
+// The generator as the Endless pack runs it: candidates judged by their families a second on the
+// Hard folder's first board, the time to make the level of code 1 of three difficulties (a code's
+// level is made the same way every time, so one run is its time), and codes 1 to 50 of every
+// difficulty made one after another, with the wait for each level and the twins among them.
 #include <benchmark/benchmark.h>
 
-#include "generator/climb.h"
 #include "endless/endlessLevel.h"
+#include "generator/canonicalLevel.h"
+#include "generator/familyStart.h"
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string>
 
 namespace {
 
 const std::string endlessPack = std::string(BENCH_DATA_DIR) + "/level/pack7-Endless/";
 
-void candidatesPerSecond(benchmark::State& state) {
+void familiesPerSecond(benchmark::State& state) {
     const endlessDescription hard = readEndlessFolder(endlessPack + "3-Hard");
-    long long candidates = 0;
+    const pieceSet& board = hard.boards.front();
+    long long families = 0, positions = 0;
     for (auto _ : state) {
-        climbSettings settings;
-        settings.seconds = 0;
-        settings.threads = 1;
-        settings.seed = 5;
-        settings.candidates = 2000;
-        settings.maxStates = effortOf(difficulty::hard).maxStates;
-        const climbResult result = climb(hard.boards.front(), settings);
-        candidates += result.candidates;
+        randomSource random(5);
+        for (int i = 0; i < 100; ++i) {
+            const candidateFamily family =
+                familyOf(board, randomLayout(board, random), effortOf(difficulty::hard).maxPositions);
+            positions += family.positions;
+            ++families;
+        }
     }
-    state.counters["candidates"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+    state.counters["candidates"] = benchmark::Counter(static_cast<double>(families), benchmark::Counter::kIsRate);
+    state.counters["positions"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
 }
 
 void makeLevel(benchmark::State& state, const char* folder, char letter) {
@@ -41,38 +44,52 @@ void makeLevel(benchmark::State& state, const char* folder, char letter) {
     state.counters["par"] = par;
 }
 
-// Codes 1 to 12 of a folder one after another, as a player who chooses the level again and again
-// meets them: a code that finds no level costs its time too, and the game goes on to the next one.
+// Codes 1 to 50 of a folder one after another, as a player who chooses the level again and again
+// meets them: each code's wait, how many made a level in range, how many had to widen their
+// search to other boards, and how many gave a puzzle an earlier code gave (a twin).
 void codesInARow(benchmark::State& state, const char* folder, char letter) {
     const endlessDescription description = readEndlessFolder(endlessPack + folder);
-    const int codes = 12;
-    int made = 0;
+    const int codes = 50;
+    int inRange = 0, widened = 0, twins = 0;
     double total = 0, longest = 0;
     for (auto _ : state) {
-        made = 0;
+        inRange = widened = twins = 0;
         total = longest = 0;
+        std::set<std::string> puzzles;
         for (int seed = 1; seed <= codes; ++seed) {
             const auto begin = std::chrono::steady_clock::now();
             const endlessResult result = makeEndlessLevel(description, {letter, static_cast<unsigned long long>(seed)});
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             total += seconds;
             longest = std::max(longest, seconds);
-            if (result.found) ++made;
+            if (result.found && result.inRange) ++inRange;
+            if (result.rounds > 1) ++widened;
+            if (result.found && !puzzles.insert(canonicalForm(buildLevel(result.set, result.best))).second) ++twins;
         }
     }
     state.counters["codes"] = codes;
-    state.counters["made"] = made;
+    state.counters["inRange"] = inRange;
+    state.counters["widened"] = widened;
+    state.counters["twins"] = twins;
     state.counters["longest"] = longest;
-    state.counters["perLevel"] = made > 0 ? total / made : 0;
+    state.counters["average"] = total / codes;
 }
 
 }  // namespace
 
 // The search runs on threads of its own, so only the clock tells its speed.
-BENCHMARK(candidatesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(familiesPerSecond)->Name("generate/candidates")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(makeLevel, easy, "1-Easy", 'E')->Name("generate/easy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, hard, "3-Hard", 'H')->Name("generate/hard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(makeLevel, expert, "4-Expert", 'X')->Name("generate/expert")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(codesInARow, easy, "1-Easy", 'E')
+    ->Name("generate/codes/easy")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(codesInARow, medium, "2-Medium", 'M')
+    ->Name("generate/codes/medium")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(codesInARow, hard, "3-Hard", 'H')
     ->Name("generate/codes/hard")
     ->Unit(benchmark::kSecond)

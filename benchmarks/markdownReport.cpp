@@ -209,13 +209,13 @@ std::string markdownReport::results() const {
         summary.push_back("| The solver keeps at most 32 bytes a position | " + bytesFigure + " |");
     }
     md << "## Generating levels\n\n"
-          "The generator as the Endless pack runs it. *Candidates*: layouts of the Hard board measured\n"
-          "by the solver a second, on one thread (2 000 candidates, each solved to the Hard bound).\n"
-          "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the\n"
-          "Endless pack, on the two threads the game uses, and its par. Easy and Medium take the longest\n"
-          "par up to the top of the range that their candidates find; Hard and Expert stop at the first\n"
-          "layout whose par is in the range, so their time varies from code to code, and a code whose\n"
-          "bounded search finds no such layout gives way to the next fresh code.\n\n"
+          "The generator as the Endless pack runs it: each candidate layout is judged by its family (every\n"
+          "layout its moves reach) and worth the hardest start in it. *Candidates*: random layouts of the\n"
+          "Hard folder's first board whose families are stored and measured a second, on one thread.\n"
+          "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the Endless\n"
+          "pack, on the two threads the game uses, and its par. A code draws its target par from its\n"
+          "range and its search ends once it has gathered starts of that par from three families, so\n"
+          "the time varies from code to code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
     // The candidates' search runs on threads of its own and is timed on the clock, as its name says.
     for (const auto& [name, label] :
@@ -227,35 +227,33 @@ std::string markdownReport::results() const {
         const result* r = find(name);
         if (!r) continue;
         std::string figure;
-        if (auto rate = r->counters.find("candidates"); rate != r->counters.end())
+        if (auto rate = r->counters.find("candidates"); rate != r->counters.end()) {
             figure = number(rate->second, "%.0f candidates a second");
-        else if (auto par = r->counters.find("par"); par != r->counters.end()) figure = number(par->second, "par %.0f");
+            if (auto positions = r->counters.find("positions"); positions != r->counters.end())
+                figure += ", " + number(positions->second / 1e6, "%.2f") + " million positions a second";
+        } else if (auto par = r->counters.find("par"); par != r->counters.end()) {
+            figure = number(par->second, "par %.0f");
+        }
         md << "| " << label << " | " << duration(r->seconds) << " | " << figure << " |\n";
     }
-    md << "\nTargets: Easy to Hard made within 10 s, Expert within 30 s.";
-    struct makingTarget {
+    md << "\n";
+
+    md << "Codes 1 to 50 of each difficulty made one after another, as a player choosing the level\n"
+          "again and again meets them: how many made a level in range, how many had to widen their search\n"
+          "to the other boards of their folder, how many gave a puzzle an earlier code gave (a twin, the\n"
+          "blocks compared in any order), the longest a single code took and the average wait.\n\n"
+          "| Difficulty | In range | Widened | Twins | Longest code | Average wait |\n"
+          "|---|---:|---:|---:|---:|---:|\n";
+    struct codesTarget {
         const char* name;
         const char* said;
-        double limit;
+        double averageLimit;
+        double longestLimit;  // 0: none
     };
-    for (const makingTarget& t :
-         {makingTarget{"generate/easy", "an Easy", 10}, makingTarget{"generate/hard", "a Hard", 10},
-          makingTarget{"generate/expert", "an Expert", 30}}) {
-        const result* r = find(t.name);
-        if (!r) continue;
-        summary.push_back("| Making " + std::string(t.said) + " level (code 1) within " +
-                          std::to_string(static_cast<int>(t.limit)) + " s | " + duration(r->seconds) + ", " +
-                          verdict(r->seconds < t.limit) + " |");
-    }
-    md << "\n\n";
-
-    md << "Codes 1 to 12 of Hard and of Expert made one after another, as a player choosing the level\n"
-          "again and again meets them: how many made a level, the longest a single code took (a level\n"
-          "or giving up), and the time on the clock for all of them over the levels made, which is what\n"
-          "a player waits for a level on average.\n\n"
-          "| Difficulty | Levels made | Longest code | Wait for a level |\n|---|---:|---:|---:|\n";
-    for (const makingTarget& t : {makingTarget{"generate/codes/hard/iterations:1", "Hard", 10},
-                                  makingTarget{"generate/codes/expert/iterations:1", "Expert", 30}}) {
+    for (const codesTarget& t : {codesTarget{"generate/codes/easy/iterations:1", "Easy", 2, 0},
+                                 codesTarget{"generate/codes/medium/iterations:1", "Medium", 2, 0},
+                                 codesTarget{"generate/codes/hard/iterations:1", "Hard", 2, 0},
+                                 codesTarget{"generate/codes/expert/iterations:1", "Expert", 3, 10}}) {
         note(t.name);
         const result* r = find(t.name);
         if (!r) continue;
@@ -263,14 +261,24 @@ std::string markdownReport::results() const {
             auto it = r->counters.find(key);
             return it == r->counters.end() ? 0.0 : it->second;
         };
-        const double wait = counter("perLevel");
-        md << "| " << t.said << " | " << number(counter("made"), "%.0f") << " of " << number(counter("codes"), "%.0f")
-           << " | " << duration(counter("longest")) << " | " << duration(wait) << " |\n";
-        summary.push_back("| " + std::string(t.said) + " codes 1 to 12: the wait for a level within " +
-                          std::to_string(static_cast<int>(t.limit)) + " s on average | " + duration(wait) + ", " +
-                          verdict(wait > 0 && wait < t.limit) + " |");
+        const double codes = counter("codes"), inRange = counter("inRange"), twins = counter("twins");
+        const double average = counter("average"), longest = counter("longest");
+        md << "| " << t.said << " | " << number(inRange, "%.0f") << " of " << number(codes, "%.0f") << " | "
+           << number(counter("widened"), "%.0f") << " | " << number(twins, "%.0f") << " | " << duration(longest)
+           << " | " << duration(average) << " |\n";
+        summary.push_back("| " + std::string(t.said) + " codes 1 to 50: every one a level in range, no twin | " +
+                          number(inRange, "%.0f") + " of " + number(codes, "%.0f") + ", " + number(twins, "%.0f") +
+                          (twins == 1 ? " twin, " : " twins, ") + verdict(inRange == codes && twins == 0) + " |");
+        summary.push_back("| " + std::string(t.said) + " codes 1 to 50: the average wait within " +
+                          number(t.averageLimit, "%.0f") + " s | " + duration(average) + ", " +
+                          verdict(average <= t.averageLimit) + " |");
+        if (t.longestLimit > 0)
+            summary.push_back("| " + std::string(t.said) + " codes 1 to 50: the slowest within " +
+                              number(t.longestLimit, "%.0f") + " s | " + duration(longest) + ", " +
+                              verdict(longest <= t.longestLimit) + " |");
     }
-    md << "\n";
+    md << "\nTargets: every code a level in range and no twin; the average wait within 2 s from Easy to\n"
+          "Hard and within 3 s for Expert, the slowest Expert code within 10 s.\n\n";
 
     if (!missing.empty()) {
         md << "## Not measured\n\n";

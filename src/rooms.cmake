@@ -51,7 +51,7 @@ game_room(effects
 game_room(rules
     SOURCES cellLevel.cpp)
 game_room(solver
-    SOURCES positionCode.cpp pushModel.cpp search.cpp stateTable.cpp
+    SOURCES positionCode.cpp positionFamily.cpp pushModel.cpp search.cpp stateTable.cpp
     USES game_rules)
 # No SFML at all: the level makers' tools read levels through this room without a display.
 game_room(level
@@ -93,7 +93,7 @@ game_room(levelart
 # The search for the hardest layout of a board and its pieces: no display, so the generate tool
 # links it without any graphics library.
 game_room(generator
-    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp levelFile.cpp
+    SOURCES pieceSet.cpp layout.cpp climb.cpp farthest.cpp familyStart.cpp familySearch.cpp canonicalLevel.cpp levelFile.cpp
     USES game_level game_solver game_xml game_catalogue_treeScan game_files Threads::Threads)
 # The codes of generated levels, the Endless folders' descriptions, and how a code becomes a
 # level: without graphics, for the generate and levelcheck tools too.

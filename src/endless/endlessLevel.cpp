@@ -1,6 +1,6 @@
 #include "endless/endlessLevel.h"
 
-#include "generator/climb.h"
+#include "generator/familySearch.h"
 
 namespace {
 
@@ -12,19 +12,35 @@ unsigned long long mixed(unsigned long long value) {
     return value ^ (value >> 31);
 }
 
+unsigned long long keyOf(const levelCode& code) {
+    return mixed(code.seed ^ (static_cast<unsigned long long>(code.letter) << 56));
+}
+
+// The board of a round: the drawn one first, then the boards after it in the description, the
+// first after the last. A description puts a sure board after each one that may fall short.
+std::size_t widenedBoard(std::size_t drawn, int round, std::size_t boards) {
+    return (drawn + static_cast<std::size_t>(round)) % boards;
+}
+
 }  // namespace
 
 endlessEffort effortOf(difficulty d) {
+    // The positions a round's families store bound its time on boards of every size; a round of
+    // Expert, whose tight boxes store some 25 000 positions a family, takes a few seconds at most.
+    // A family above 100 000 positions is too slow to judge among hundreds of candidates.
     switch (d) {
-    // Easy and Medium take the longest par up to the range's top that their candidates find. The
-    // long searches of Hard and Expert take the first par within the range, and bound the
-    // positions they store as well: the time a code takes follows them, and a code that finds
-    // nothing gives way soon to the next one.
-    case difficulty::easy: return {300, 8, 20000, 0, false, 2};
-    case difficulty::medium: return {600, 8, 40000, 0, false, 2};
-    case difficulty::hard: return {1500, 3, 30000, 3000000, true, 2};
-    default: return {4000, 3, 60000, 6000000, true, 2};
+    case difficulty::easy: return {1000, 3, 100000, 200000, 2, 0};
+    case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0};
+    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0};
+    default: return {1000, 3, 100000, 800000, 2, 15};
     }
+}
+
+int targetParOf(difficulty d, const levelCode& code) {
+    const parRange range = parRangeOf(d);
+    const int high = range.high > 0 ? range.high : range.low + effortOf(d).openSpan - 1;
+    const unsigned long long span = static_cast<unsigned long long>(high - range.low + 1);
+    return range.low + static_cast<int>(mixed(keyOf(code) + 1) % span);
 }
 
 endlessResult makeEndlessLevel(const endlessDescription& description, const levelCode& code,
@@ -32,43 +48,46 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
                                const std::function<void(const endlessProgress&)>& progress) {
     endlessResult out;
     if (description.boards.empty()) return out;
-    const unsigned long long key = mixed(code.seed ^ (static_cast<unsigned long long>(code.letter) << 56));
-    out.set = description.boards[key % description.boards.size()];
+    const unsigned long long key = keyOf(code);
     const parRange range = parRangeOf(description.level);
     const endlessEffort effort = effortOf(description.level);
-    std::optional<layout> start;
-    int bestPar = 0;
-    for (int attempt = 0; attempt < effort.attempts; ++attempt) {
-        if (cancel && cancel->load()) return endlessResult{};
-        climbSettings settings;
-        settings.seconds = 0;
-        settings.threads = effort.threads;
-        settings.seed = mixed(key + static_cast<unsigned long long>(attempt));
-        settings.maxStates = effort.maxStates;
+    const std::size_t firstBoard = key % description.boards.size();
+    out.targetPar = targetParOf(description.level, code);
+    for (int round = 0; round < effort.rounds; ++round) {
+        if (round >= static_cast<int>(description.boards.size())) break;
+        const std::size_t board = widenedBoard(firstBoard, round, description.boards.size());
+        const pieceSet& set = description.boards[board];
+        familySearchSettings settings;
+        settings.targetPar = out.targetPar;
         settings.candidates = effort.candidates;
-        settings.statesPerThread = effort.states;
-        settings.start = start;
-        settings.parCap = range.high;
-        settings.stopAtPar = effort.firstInRange ? range.low : 0;
+        settings.maxPositions = effort.maxPositions;
+        settings.positions = effort.positions;
+        settings.threads = effort.threads;
+        settings.seed = mixed(key + 2 + static_cast<unsigned long long>(round));
+        settings.tieKey = mixed(key + 1000);
+        settings.poolFamilies = 3;
         settings.cancel = cancel;
-        settings.reportSeconds = 0.1;
         const long long before = out.candidates;
-        const climbResult result = climb(out.set, settings, [&](const climbProgress& p) {
-            if (progress) progress({std::max(bestPar, p.bestPar), before + p.candidates, attempt});
-        });
+        const int bestBefore = out.par;
+        if (progress)
+            settings.progress = [&, round, before, bestBefore](int bestPar, long long candidates) {
+                progress({std::max(bestBefore, bestPar), before + candidates, round});
+            };
+        const familySearchResult result = searchFamilies(set, settings);
         if (cancel && cancel->load()) return endlessResult{};
         out.candidates += result.candidates;
-        out.states += result.states;
-        if (result.found && result.bestMeasure.par > bestPar) {
-            bestPar = result.bestMeasure.par;
-            out.best = result.best;
-            out.par = bestPar;
-            start = result.best;
-        }
-        if (progress) progress({bestPar, out.candidates, attempt});
-        if (range.holds(bestPar)) {
+        out.states += result.positions;
+        out.rounds = round + 1;
+        if (result.found && result.par > out.par) {
             out.found = true;
-            return out;
+            out.set = set;
+            out.best = result.best;
+            out.par = result.par;
+        }
+        if (progress) progress({out.par, out.candidates, round});
+        if (range.holds(out.par)) {
+            out.inRange = true;
+            break;
         }
     }
     return out;

@@ -77,8 +77,8 @@ private:
             return make(*wanted);
         }
         if (!(description = describedBy(*folder, messages, fault))) return nullptr;
-        // A code of Hard or Expert finds no level now and then, and gives up within seconds: eight
-        // fresh codes in a row that all fail are rare enough.
+        // Every code makes a level; a code whose kept folder is in the way, or whose making fails (a
+        // full disk, say), gives way to the next fresh one, up to eight.
         triesLeft = description->daily ? 1 : 8;
         return nextFresh();
     }

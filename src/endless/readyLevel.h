@@ -19,9 +19,8 @@
 // cannot be made (told on `messages`).
 std::unique_ptr<screen> readyEndlessLevel(const std::optional<std::string>& endlessFolder, const levelCode& code,
                                           std::ostream& messages, std::optional<std::string>& ready);
-// A new level of an endless folder, for a player who chose it in the browser. The search behind a
-// code is bounded, so now and then a code makes no level of its difficulty: then the next fresh
-// code is tried under the same screen (a few times at most; the daily code has no other), rather
-// than sending the player back to the browser empty-handed.
+// A new level of an endless folder, for a player who chose it in the browser. Every code makes a
+// level; a code whose kept folder is in the way, or whose making fails, gives way to the next fresh
+// code under the same screen (a few times at most; the daily code has no other).
 std::unique_ptr<screen> readyFreshEndlessLevel(const std::string& endlessFolder, std::ostream& messages,
                                                std::optional<std::string>& ready);

@@ -217,7 +217,7 @@ layout randomLayout(const pieceSet& set, randomSource& random) {
     throw std::string("the pieces do not fit on the board, or their targets find no free place");
 }
 
-layout mutate(const pieceSet& set, const layout& l, randomSource& random) {
+layout mutate(const pieceSet& set, const layout& l, randomSource& random, bool playMoves) {
     const int n = static_cast<int>(set.pieces.size());
     std::vector<int> withTargets;
     for (int i = 0; i < n; ++i)
@@ -227,7 +227,7 @@ layout mutate(const pieceSet& set, const layout& l, randomSource& random) {
         // Mostly one change, sometimes two, so that the search can step over a poor neighbour.
         int changes = below(random, 4) == 0 ? 2 : 1;
         for (int c = 0; c < changes; ++c) {
-            int kind = below(random, 6);
+            int kind = below(random, playMoves ? 6 : 5);
             if ((kind == 3 || kind == 4) && withTargets.empty()) kind = 1;
             int i = below(random, n);
             switch (kind) {

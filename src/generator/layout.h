@@ -24,6 +24,7 @@ bool targetsInView(const cellLevel& level);
 layout randomLayout(const pieceSet& set, randomSource& random);
 
 // A neighbour of a layout that fits the board: a piece or a target moved (one cell or anywhere),
-// two pieces swapped, or a few moves of the game played. Returns the layout unchanged in the rare
-// case that no change fits.
-layout mutate(const pieceSet& set, const layout& l, randomSource& random);
+// two pieces swapped, or a few moves of the game played (unless playMoves is false: a search that
+// judges a layout by every layout its moves reach learns nothing from them). Returns the layout
+// unchanged in the rare case that no change fits.
+layout mutate(const pieceSet& set, const layout& l, randomSource& random, bool playMoves = true);

@@ -92,6 +92,9 @@ int main(int argc, char* argv[]) {
                 return 3;
             }
             writeLevelFile(outDir, made.set, made.best);
+            if (!made.inRange)
+                std::cerr << "generate: " << code->text() << " found no par in its difficulty's range; the longest, "
+                          << made.par << ", is kept\n";
             std::cout << outDir << ": " << code->text() << ", par " << made.par << "; " << made.set.describe() << "; "
                       << withCommas(made.candidates) << " candidates, " << withCommas(made.states) << " states\n";
             return 0;
