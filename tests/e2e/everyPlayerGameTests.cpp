@@ -105,6 +105,8 @@ TEST_F(everyPlayerGame, theStatisticsCardOpensOnSAndCountsAWinJustMade) {
     xdotool("key space");
     EXPECT_TRUE(waitUntil([&] { return screen.pixel(browser, 300, 100) == cornerLevel::cover; }, 5))
         << "the card did not close";
+    // Until the card has seen its closing key let go, it keeps every key from the browser.
+    waitUntil([] { return false; }, 0.5);
     xdotool("key Escape");
     ASSERT_TRUE(game.waitForExit(10));
 }
