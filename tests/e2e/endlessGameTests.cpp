@@ -242,14 +242,16 @@ TEST_F(endlessGame, enterOnTheCardOfAGeneratedLevelPlaysANewOneOfTheSameDifficul
 // the par of the next level made from it will differ.
 TEST_F(endlessGame, aWinAtParShowsThreeStarsOnTheLineItWasMadeFrom) {
     game.start("E-77");
-    const shownWindow level = levelWindow(120);
-    ASSERT_NE(level.id, 0u) << "no level window";
+    ASSERT_NE(levelWindow(120).id, 0u) << "no level window";
     const std::string kept = dir + "/sav/endless/E-77";
     const std::vector<solverDrag> drags = solve(kept);
     ASSERT_FALSE(drags.empty()) << "the solver gave no solution";
     niveau board;
     board.load(kept);
-    waitUntil([] { return false; }, 1);
+    // The window is made, then centred: its place is read once it has settled.
+    waitUntil([] { return false; }, 1.5);
+    const shownWindow level = levelWindow(5);
+    ASSERT_NE(level.id, 0u) << "the level window went away";
     for (const solverDrag& d : drags) {
         const sf::Vector2i from(d.column * board.sizex + board.sizex / 2, d.row * board.sizey + board.sizey / 2);
         screen.drag(level, from, {from.x + d.dx * d.cells * board.sizex, from.y + d.dy * d.cells * board.sizey});
