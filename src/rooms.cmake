@@ -46,10 +46,11 @@ game_room(window
 game_room(effects
     SOURCES effectHooks.cpp endEffect.cpp predefinedEffects.cpp windowCapture.cpp windowEffect.cpp
     USES game_window game_level sfml-graphics)
-# How a block moves, written once for the game's pixel steps and the solver's whole cells, and the
-# level in whole cells: no SFML, nothing under it.
+# How a block moves, written once for the game's pixel steps and the solver's whole cells, the
+# level in whole cells, and the checks of its board that the checker and the editor share: no
+# SFML, nothing under it.
 game_room(rules
-    SOURCES cellLevel.cpp)
+    SOURCES cellLevel.cpp boardChecks.cpp)
 game_room(solver
     SOURCES positionCode.cpp positionFamily.cpp pushModel.cpp search.cpp stateTable.cpp
     USES game_rules)
@@ -80,7 +81,7 @@ game_room(browser PIECE labelFit
 game_room(browser
     SOURCES browserFrame.cpp browserHelp.cpp browserInput.cpp browserProgress.cpp browserScreen.cpp
         browserSounds.cpp browserStatistics.cpp browserVisit.cpp explorer.cpp lineHighlight.cpp progressView.cpp
-    USES game_browser_labelFit game_cards game_session game_catalogue game_window game_sound sfml-graphics)
+    USES game_browser_labelFit game_cards game_session game_catalogue game_window game_sound game_editor_draft sfml-graphics)
 # The canvas both art rooms and makeart compose pictures on.
 game_room(artkit
     SOURCES ramps.cpp colour.cpp canvas.cpp
@@ -104,6 +105,15 @@ game_room(endless PIECE codes
 game_room(endless
     SOURCES endlessMaker.cpp makingScreen.cpp readyLevel.cpp endlessLevels.cpp codeEntry.cpp codeScreen.cpp
     USES game_endless_codes game_generator game_levelart game_cards game_window sfml-graphics Threads::Threads)
+# The level editor's rules, without a window: a draft and its edits, undo, the clipboard line,
+# the checks of the strip, and the level folder a draft is read from and saved as.
+game_room(editor PIECE draft
+    SOURCES levelDraft.cpp draftHistory.cpp draftLine.cpp draftCheck.cpp draftFile.cpp levelEditor.cpp myLevels.cpp
+    USES game_level game_rules game_solver game_generator game_levelart game_xml game_files game_catalogue_treeScan)
+# The editor's screen on the frame loop: its input, its drawing, its help card.
+game_room(editor
+    SOURCES editorInput.cpp editorHelp.cpp editorScreen.cpp
+    USES game_editor_draft game_session game_cards game_levelart game_window sfml-graphics Threads::Threads)
 game_room(shell
     SOURCES commandLine.cpp dataFolder.cpp gameFlow.cpp levelRun.cpp mainLoop.cpp nextLevel.cpp progressKeeper.cpp
-    USES game_browser game_play game_endless game_effects game_catalogue game_window game_sound)
+    USES game_browser game_play game_endless game_editor game_effects game_catalogue game_window game_sound)

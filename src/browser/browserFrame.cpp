@@ -174,6 +174,7 @@ browserFrame runBrowserFrame(browserState& state, const levelColumns& columns, c
             if (state.progressShown) line.progress = entryMedal(entry);
             if (static_cast<int>(j) == highlighted) {
                 hoverSnapshot(state, entry, frame);
+                frame.highlightedPath = entry.path;
                 if (click || input.enter) {
                     frame.outcome = browserOutcome::chosen;
                     frame.chosenPath = entry.path;

@@ -61,8 +61,9 @@ struct levelLineLook {
 // Everything the screen needs to show one frame, in drawing order.
 struct browserFrame {
     browserOutcome outcome = browserOutcome::running;
-    std::string chosenPath;  // set when chosen
-    int packIndex = 0;       // written back to the caller at either exit
+    std::string chosenPath;       // set when chosen
+    std::string highlightedPath;  // the level line highlighted this frame, if any (E edits it)
+    int packIndex = 0;            // written back to the caller at either exit
 
     int rowOrigin = 0;
     std::vector<packPlace> packs;

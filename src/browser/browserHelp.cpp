@@ -10,6 +10,7 @@ const helpSheet& browserHelp() {
                                   {"Enter", "play the highlighted level"},
                                   {"Escape, close window", "quit the game"},
                                   {"Tab, M, S, C", "medals, best and par; sound; statistics; a level code"},
+                                  {"N, E, Ctrl+V", "a new level; edit this level; paste a level's line"},
                                   {"F11, Ctrl+Plus, Minus, 0", "fullscreen; zoom"},
                                   {"Key or click in a transition", "skips it"},
                                   {"F1", "this help"}}};

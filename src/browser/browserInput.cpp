@@ -38,6 +38,9 @@ browserInput readBrowserInput(const frameInput& frame, leftButton& button, const
         if (isKeyPress(frame.focused, event, {sf::Keyboard::Tab})) ++input.progressKeyPresses;
         if (isKeyPress(frame.focused, event, {sf::Keyboard::M})) ++input.soundKeyPresses;
         if (isKeyPress(frame.focused, event, {sf::Keyboard::C})) input.codeKey = true;
+        if (isKeyPress(frame.focused, event, {sf::Keyboard::N})) input.newLevelKey = true;
+        if (isKeyPress(frame.focused, event, {sf::Keyboard::E})) input.editKey = true;
+        if (isKeyPress(frame.focused, event, {sf::Keyboard::V, true})) input.pasteKey = true;
         if (event.type == sf::Event::MouseWheelScrolled && event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
             input.wheelPacks -= wheelNotches(event.mouseWheelScroll.delta);
         // What follows an Enter in the same frame would act after the choice: it is dropped.

@@ -18,6 +18,9 @@ struct browserInput {
     bool enter = false;          // Enter pressed this frame: play the highlighted level
     int soundKeyPresses = 0;     // M presses this frame: each turns the game's sounds on or off
     bool codeKey = false;        // C: type a level code
+    bool newLevelKey = false;    // N: build a new level in the editor
+    bool editKey = false;        // E: edit the highlighted level (a copy, unless it is the player's own)
+    bool pasteKey = false;       // Ctrl+V: a level from the clipboard's line
     int wheelPacks = 0;          // the mouse wheel's notches this frame: up (-) the packs before, down (+) after
     int windowWidth = 640, windowHeight = 480;
 };

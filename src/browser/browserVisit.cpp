@@ -8,11 +8,15 @@
 #include "catalogue/bestMoves.h"
 #include "catalogue/endlessMarks.h"
 #include "catalogue/levelPars.h"
+#include "editor/draftLine.h"
 #include "window/flushEvent.h"
 #include "window/screenServices.h"
 
+#include <SFML/Window/Clipboard.hpp>
+
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -89,6 +93,13 @@ screenNext browserVisit::frame(sf::RenderWindow& window, const frameInput& frame
         choice.typeCode = true;
         return screenNext::close();
     }
+    if (frame.outcome == browserOutcome::running) {
+        if (std::optional<browserChoice::edit> edit = editAsked(input, frame)) {
+            packIndex = frame.packIndex;
+            choice.editor = *edit;
+            return screenNext::close();
+        }
+    }
     if (frame.outcome != browserOutcome::running) {
         packIndex = frame.packIndex;
         choice.chosen = frame.outcome == browserOutcome::chosen;
@@ -120,4 +131,31 @@ void browserVisit::draw(sf::RenderWindow& window) {
     if (statistics.shown()) helpView.draw(window, statisticsShown);
     note.draw(window);
     noteDrawn = note.showing();
+}
+
+std::optional<browserChoice::edit> browserVisit::editAsked(const browserInput& input, const browserFrame& frame) {
+    if (input.newLevelKey) return browserChoice::edit::newLevel;
+    if (input.editKey) {
+        std::error_code ignored;
+        if (frame.highlightedPath.empty() ||
+            !std::filesystem::is_regular_file(frame.highlightedPath + "/level.xml", ignored)) {
+            note.say(frame.highlightedPath.empty() ? "Point at a level to edit it" : "This line has no level to edit");
+            return std::nullopt;
+        }
+        choice.path = frame.highlightedPath;
+        return browserChoice::edit::level;
+    }
+    if (input.pasteKey) {
+        const sf::String text = sf::Clipboard::getString();
+        const std::basic_string<sf::Uint8> bytes = text.toUtf8();
+        const std::string line(bytes.begin(), bytes.end());
+        std::string fault;
+        if (!readDraftLine(line, fault)) {
+            note.say("Not a level: " + fault);
+            return std::nullopt;
+        }
+        choice.pasted = line;
+        return browserChoice::edit::pasted;
+    }
+    return std::nullopt;
 }

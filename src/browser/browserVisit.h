@@ -9,6 +9,7 @@
 #include "window/screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // How a visit of the browser ended.
@@ -16,6 +17,10 @@ struct browserChoice {
     bool chosen = false;  // a level was chosen: `path` holds it; else the player left
     std::string path;
     bool typeCode = false;  // the player asked for the code field (C)
+    // The editor: on a new level (N), on the level of `path` (E), or on a level read from the
+    // clipboard (Ctrl+V; `pasted` holds its line, already read well).
+    enum class edit { none, newLevel, level, pasted } editor = edit::none;
+    std::string pasted;
 };
 
 // One visit of the level browser, as a screen: the catalogue built afresh when it comes on top,
@@ -34,6 +39,10 @@ public:
     bool animating() const override { return moving; }
 
 private:
+    // What N, E or Ctrl+V asks of the editor this frame; a paste that is no level, or an E away from
+    // any level, is said on the note instead.
+    std::optional<browserChoice::edit> editAsked(const browserInput& input, const browserFrame& frame);
+
     int& packIndex;
     browserChoice& choice;
     screenServices& services;

@@ -6,6 +6,7 @@
 #include "xml/xml.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -36,15 +37,29 @@ xml::item blockElement(const cellBlock& b) {
         xml::item square = element("carre");
         set(square, "x", b.squares[s].x);
         set(square, "y", b.squares[s].y);
-        for (cell t : b.targets[s]) {
-            xml::item target = element("possibleEndPosition");
-            set(target, "x", t.x);
-            set(target, "y", t.y);
-            square.subItems.push_back(target);
+        // A level built by hand may give fewer target lists than squares: the rest have none.
+        if (s < b.targets.size()) {
+            for (cell t : b.targets[s]) {
+                xml::item target = element("possibleEndPosition");
+                set(target, "x", t.x);
+                set(target, "y", t.y);
+                square.subItems.push_back(target);
+            }
         }
         block.subItems.push_back(square);
     }
     return block;
+}
+
+// The word the reader takes for the effect. A name is written when it is a word of the element (the
+// game plays it as that effect); any other name, and a number the element has no word for, the game
+// plays as no effect, so they are written "NONE", which also keeps the file free of words the game
+// ignores.
+std::string effectWord(const std::string& name, const effectContainer& effect) {
+    int number = effectNone;
+    if (!effect.isPredefined && keywordNumber(name, "predefined", effect.name, number)) return effect.name;
+    const std::string word = effect.isPredefined ? keywordOf(name, "predefined", effect.number) : "";
+    return word.empty() ? keywordOf(name, "predefined", effectNone) : word;
 }
 
 }  // namespace
@@ -59,30 +74,32 @@ int cellPixels(const pieceSet& s) {
 
 void writeLevelFile(const std::string& levelDir, const pieceSet& s, const layout& l) {
     cellLevel level = buildLevel(s, l);
-    const int pixels = cellPixels(s);
-    const int pixelsY = s.sizey > 0 ? s.sizey : pixels;
+    level.sizex = cellPixels(s);
+    level.sizey = s.sizey > 0 ? s.sizey : level.sizex;
+    writeLevelXml(levelDir, level, effectContainer(effectCursorWave), effectContainer(effectProgressiveBlur));
+}
 
+void writeLevelXml(const std::string& levelDir, const cellLevel& level, const effectContainer& winEffect,
+                   const effectContainer& escapeEffect) {
     xml::item document = element("_");
     xml::item board = element("plateau");
-    set(board, "sizex", pixels);
-    set(board, "sizey", pixelsY);
+    set(board, "sizex", level.sizex);
+    set(board, "sizey", level.sizey);
     set(board, "casex", level.casex);
     set(board, "casey", level.casey);
     document.subItems.push_back(board);
     document.subItems.push_back(element("background", "src", "background.png"));
     document.subItems.push_back(element("foreground", "src", "foreground.png"));
-    document.subItems.push_back(
-        element("winEffect", "predefined", keywordOf("winEffect", "predefined", effectCursorWave)));
-    document.subItems.push_back(
-        element("escapeEffect", "predefined", keywordOf("escapeEffect", "predefined", effectProgressiveBlur)));
+    document.subItems.push_back(element("winEffect", "predefined", effectWord("winEffect", winEffect)));
+    document.subItems.push_back(element("escapeEffect", "predefined", effectWord("escapeEffect", escapeEffect)));
     for (const cellBlock& b : level.blocks) document.subItems.push_back(blockElement(b));
 
     std::error_code error;
     std::filesystem::create_directories(levelDir, error);
     if (!std::filesystem::is_directory(levelDir)) throw std::string("cannot make the folder " + levelDir);
-    try {
-        document.save(levelDir + "/level.xml");
-    } catch (const std::string&) {
-        throw std::string("cannot write " + levelDir + "/level.xml");
-    }
+    // Written as the game's writer writes, but a disk that fills up on the way is noticed too.
+    std::ofstream file(levelDir + "/level.xml", std::ios::out | std::ios::trunc);
+    if (file) xml::write(document, file);
+    file.close();
+    if (!file) throw std::string("cannot write " + levelDir + "/level.xml");
 }

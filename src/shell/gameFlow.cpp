@@ -1,6 +1,12 @@
 #include "shell/gameFlow.h"
 
 #include "catalogue/fileList.h"
+#include "catalogue/treeScan.h"
+#include "editor/draftCheck.h"
+#include "editor/draftFile.h"
+#include "editor/draftLine.h"
+#include "editor/editorScreen.h"
+#include "editor/myLevels.h"
 #include "endless/endlessLevels.h"
 #include "endless/codeScreen.h"
 #include "endless/makingScreen.h"
@@ -38,6 +44,7 @@ screenNext gameFlow::frame(sf::RenderWindow&, const frameInput&, screenServices&
     case step::faultSaid: return toBrowser();
     case step::aheadMade: return aheadClosed();
     case step::played: return nextVisit();
+    case step::edited: return editorClosed();
     default: return screenNext::close();
     }
 }
@@ -115,6 +122,7 @@ screenNext gameFlow::nextVisit() {
 }
 
 screenNext gameFlow::browsed() {
+    if (choice.editor != browserChoice::edit::none) return openEditor();
     if (choice.typeCode) {
         waiting = step::typedCode;
         return screenNext::open(codeScreen(typed));
@@ -270,4 +278,67 @@ screenNext gameFlow::play() {
     waiting = step::played;
     return screenNext::open(
         std::make_unique<levelRun>(std::move(level), path, origin, progress, playerScores{best, pars}, after));
+}
+
+// The editor opens on a new level, on a copy of a level in the player's own pack (a level of that
+// pack is edited in place), or on a level pasted as a line, which is added to the pack at once.
+screenNext gameFlow::openEditor() {
+    levelDraft draft;
+    std::string folder;
+    switch (choice.editor) {
+    case browserChoice::edit::level: try { draft = readDraft(choice.path);
+        } catch (const std::string& message) {
+            std::cerr << "orlam: " << choice.path << " cannot be edited: " << message << '\n';
+            return toBrowser();
+        }
+        folder = isMyLevel(choice.path) ? choice.path : newLevelFolder(levelNameOf(choice.path));
+        break;
+    case browserChoice::edit::pasted: {
+        std::string fault;
+        draft = readDraftLine(choice.pasted, fault).value_or(newDraft());
+        folder = newLevelFolder("Shared");
+        bool playable = true;
+        for (const draftFinding& finding : checkDraft(draft)) playable = playable && !finding.stopsSaving;
+        if (playable) {
+            try {
+                saveDraft(draft, folder);
+                redrawMyLevelsCover(std::cerr);
+            } catch (const std::string& message) {
+                std::cerr << "orlam: the pasted level was not added: " << message << '\n';
+            }
+        }
+        break;
+    }
+    default:
+        draft = newDraft();
+        folder = newLevelFolder("New");
+        break;
+    }
+    waiting = step::edited;
+    return screenNext::open(
+        editorScreen(std::move(draft), folder, [this](const std::string& dir) { return playFromEditor(dir); }));
+}
+
+// P in the editor: the saved level played as any other, the win recorded; whatever its end, the
+// editor comes back.
+std::unique_ptr<screen> gameFlow::playFromEditor(const std::string& levelDir) {
+    auto played = std::make_unique<niveau>();
+    try {
+        std::string copy = levelDir;
+        played->load(copy);
+    } catch (const std::string& message) {
+        std::cerr << "orlam: " << levelDir << " does not load: " << message << '\n';
+        return nullptr;
+    }
+    return std::make_unique<levelRun>(std::move(played), levelDir, "", progress, playerScores{best, pars},
+                                      afterEditorPlay);
+}
+
+// Back in the browser on the player's own pack, where the level just saved shows.
+screenNext gameFlow::editorClosed() {
+    const std::vector<std::string> packs = sortedGoodEntries("level/");
+    const std::string mine = std::string(myLevelsPack).substr(std::string("level/").size());
+    for (std::size_t i = 0; i < packs.size(); ++i)
+        if (packs[i] == mine) packIndex = static_cast<int>(i);
+    return toBrowser();
 }

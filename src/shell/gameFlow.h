@@ -42,6 +42,7 @@ private:
         faultSaid,   // a fault screen closed: back to the browser
         aheadMade,   // the making screen of the level made ahead closed
         played,      // the level run closed
+        edited,      // the editor closed
         quit,
     };
 
@@ -56,6 +57,9 @@ private:
     screenNext typedCodeClosed();
     screenNext codeReadied();
     screenNext aheadClosed();
+    screenNext openEditor();
+    screenNext editorClosed();
+    std::unique_ptr<screen> playFromEditor(const std::string& levelDir);
     void makeAhead();
     screenNext play();
     screenNext toBrowser();
@@ -90,4 +94,5 @@ private:
         makingStep end = makingStep::wait;
     };
     std::unique_ptr<levelAhead> ahead;
+    afterLevel afterEditorPlay = afterLevel::browser;  // the editor comes back whatever the level's end
 };

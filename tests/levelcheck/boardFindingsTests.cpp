@@ -1,8 +1,8 @@
 // The board's own checks: blocks that can leave through a gap in the border, and squares of one
 // block on the same cell; on boards drawn as text, then as the checker prints them for a file.
-#include "boardChecks.h"
 #include "levelChecks.h"
 #include "rules/blockDirection.h"
+#include "rules/boardChecks.h"
 
 #include "scratchLevel.h"
 

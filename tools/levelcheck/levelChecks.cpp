@@ -1,6 +1,5 @@
 #include "levelChecks.h"
 
-#include "boardChecks.h"
 #include "pictureFile.h"
 #include "sourceScan.h"
 #include "vocabulary.h"
@@ -8,6 +7,7 @@
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
 #include "level/levelTerms.h"
+#include "rules/boardChecks.h"
 #include "rules/pushRules.h"
 #include "solver/search.h"
 #include "xml/xml.h"

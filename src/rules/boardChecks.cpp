@@ -1,4 +1,4 @@
-#include "boardChecks.h"
+#include "rules/boardChecks.h"
 
 #include "rules/blockDirection.h"
 #include "rules/pushRules.h"
