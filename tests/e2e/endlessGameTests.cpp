@@ -287,15 +287,34 @@ TEST_F(endlessGame, aTypedCodePlaysThatLevelAndABadOneIsRefusedWithAWord) {
     const shownWindow field = screen.waitFor("Orlam", sf::Vector2i(480, 240), 10);
     ASSERT_NE(field.id, 0u) << "no code field";
     waitUntil([] { return false; }, 0.5);
+    // The typed text and the word beneath it, as an empty field shows them.
+    auto typedText = [&] { return screen.region(field, 24, 54, 430, 30); };
+    const std::string emptyField = typedText();
     const std::string before = screen.region(field, 24, 90, 430, 18);
     xdotool("type q-12");
     xdotool("key Return");
     EXPECT_TRUE(waitUntil([&] { return screen.region(field, 24, 90, 430, 18) != before; }, 5))
         << "no word for a code that is not one";
-    xdotool("key BackSpace BackSpace BackSpace BackSpace");
+    // Cleared key by key until the field is empty again: a busy machine may deliver a key late or
+    // repeat one, and a stray character would make the next code another one.
+    for (int n = 0; n < 12 && typedText() != emptyField; ++n) {
+        xdotool("key BackSpace");
+        waitUntil([&] { return typedText() == emptyField; }, 0.5);
+    }
+    ASSERT_EQ(typedText(), emptyField) << "the field did not empty";
     xdotool("type e-77");
+    ASSERT_TRUE(waitUntil([&] { return typedText() != emptyField; }, 5)) << "the code did not show";
     xdotool("key Return");
-    ASSERT_TRUE(waitUntil([&] { return !keptLevel("E-77").empty(); }, 120)) << "the typed code was not made";
+    auto keptCodes = [&] {
+        std::string names;
+        std::error_code ignored;
+        for (std::filesystem::directory_iterator it(dir + "/sav/endless", ignored), end; !ignored && it != end;
+             it.increment(ignored))
+            names += it->path().filename().string() + " ";
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !keptLevel("E-77").empty(); }, 120))
+        << "the typed code was not made; kept: " << keptCodes();
     EXPECT_TRUE(waitUntil([&] { return screen.find("Orlam", sf::Vector2i(480, 240)).id == 0; }, 10));
     EXPECT_NE(levelWindow(30).id, 0u) << "the typed code did not play";
     xdotool("key Escape sleep 2 key Escape");
