@@ -12,7 +12,7 @@ const helpSheet& editorHelp() {
                                   {"G; A", "the hardest start of its family; a solution, move by move"},
                                   {"P; Ctrl+S", "play the level; save it"},
                                   {"Ctrl+C", "copy the level as a line (Ctrl+V in the browser)"},
-                                  {"Escape", "save and go back to the browser"},
+                                  {"Escape", "save what changed and go back to the browser"},
                                   {"F1", "this help"}}};
     return sheet;
 }

@@ -61,7 +61,7 @@ std::string blockWords(const levelDraft& draft, int block) {
 class editorView : public screen {
 public:
     editorView(levelDraft draft, std::string levelDir, levelPlayer play)
-        : editor(std::move(draft)), dir(std::move(levelDir)), play(std::move(play)) {}
+        : editor(draft), dir(std::move(levelDir)), play(std::move(play)), saved(std::move(draft)) {}
 
     void enter(sf::RenderWindow& window) override {
         place = placeEditor(editor.draft().level.casex, editor.draft().level.casey, editor.draft().level.sizex);
@@ -87,6 +87,8 @@ public:
             editor.say("the saved level does not load");
         }
         if (asks.leave) {
+            // A level left as it was opened is not written: a look at a shipped level makes no copy.
+            if (editor.draft() == saved) return screenNext::close();
             if (editor.canSave()) {
                 if (save()) return screenNext::close();
             } else if (leaveAsked) {
@@ -150,6 +152,7 @@ private:
             news = true;
             return false;
         }
+        saved = editor.draft();
         if (isMyLevel(dir)) redrawMyLevelsCover(std::cerr);
         editor.say("saved as " + levelNameOf(dir));
         news = true;
@@ -180,6 +183,7 @@ private:
     bool helpDrawn = false;
     bool news = true;
     bool leaveAsked = false;
+    levelDraft saved;  // what the folder holds: the draft as it was opened, or as it was saved last
 };
 
 void editorView::drawBoard(sf::RenderWindow& window, const cellLevel& shown) {
@@ -242,6 +246,11 @@ void editorView::drawBoard(sf::RenderWindow& window, const cellLevel& shown) {
             if (ownSquare({c.x, c.y + 1})) {
                 bridge.setSize({px - 2, 4});
                 bridge.setPosition(at(c) + sf::Vector2f(1, px - 2));
+                window.draw(bridge);
+            }
+            if (ownSquare({c.x + 1, c.y}) && ownSquare({c.x, c.y + 1}) && ownSquare({c.x + 1, c.y + 1})) {
+                bridge.setSize({4, 4});
+                bridge.setPosition(at(c) + sf::Vector2f(px - 2, px - 2));
                 window.draw(bridge);
             }
             // A block held to one axis shows its rail across each square.

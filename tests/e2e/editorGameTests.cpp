@@ -87,3 +87,50 @@ TEST_F(editorGame, aLevelBuiltByClicksAndKeysIsSolvedLiveSavedPlayedToTheWinAndL
     xdotool("key Escape sleep 2 key Escape");
     game.waitForExit(20);
 }
+
+// Ctrl+C in the editor and Ctrl+V in the browser: the line adds the level to the player's pack and
+// opens it; the line of a board where nothing moves is refused with a word, and nothing is written.
+TEST_F(editorGame, aLevelCopiedAsALineIsAddedByAPasteAndALineOfNoLevelIsRefused) {
+    game.start();
+    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);
+    xdotool("key n");
+    ASSERT_NE(screen.waitFor("Orlam", editorSize, 10).id, 0u) << "no editor";
+    waitUntil([] { return false; }, 1.5);
+    shownWindow editor = screen.find("Orlam", editorSize);
+    screen.click(editor, cellCentre(2, 2));
+    xdotool("key t");
+    screen.click(editor, cellCentre(5, 4));
+    xdotool("sleep 0.3 key ctrl+c sleep 0.3 key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 10).id, 0u) << "Escape did not lead to the browser";
+    const std::string pasted = dir + "/level/pack8-My levels/2-Shared";
+    waitUntil([] { return false; }, 1.5);
+    xdotool("key ctrl+v");
+    ASSERT_NE(screen.waitFor("Orlam", editorSize, 10).id, 0u) << "the paste did not open the editor";
+    ASSERT_TRUE(readFile(pasted + "/level.xml")) << "the pasted level was not added";
+    EXPECT_EQ(readDraft(pasted).level.blocks.size(), readDraft(dir + "/" + savedLevel).level.blocks.size());
+    EXPECT_EQ(readFile(pasted + "/level.xml"), readFile(dir + "/" + savedLevel + "/level.xml"));
+
+    // A new board with nothing that moves, copied and left unsaved: its line is no level.
+    waitUntil([] { return false; }, 1);
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 10).id, 0u);
+    waitUntil([] { return false; }, 1.5);
+    xdotool("key n");
+    ASSERT_NE(screen.waitFor("Orlam", editorSize, 10).id, 0u);
+    waitUntil([] { return false; }, 1);
+    xdotool("key ctrl+c sleep 0.3 key Escape");
+    browser = screen.waitFor("Orlam", browserSize, 10);
+    ASSERT_NE(browser.id, 0u);
+    waitUntil([] { return false; }, 2);
+    const std::string top = screen.region(browser, 0, 0, 640, 40);
+    xdotool("key ctrl+v");
+    EXPECT_TRUE(waitUntil([&] { return screen.region(browser, 0, 0, 640, 40) != top; }, 5)) << "no word on the browser";
+    waitUntil([] { return false; }, 1);
+    EXPECT_EQ(screen.find("Orlam", editorSize).id, 0u) << "a line of no level opened the editor";
+    EXPECT_FALSE(readFile(dir + "/level/pack8-My levels/3-Shared/level.xml"));
+    EXPECT_FALSE(readFile(dir + "/level/pack8-My levels/3-New/level.xml"));
+    xdotool("key Escape");
+    game.waitForExit(20);
+}
