@@ -17,6 +17,7 @@
 #include <SFML/Graphics.hpp>
 #include <SFML/Window/Clipboard.hpp>
 
+#include <atomic>
 #include <future>
 #include <iostream>
 
@@ -106,6 +107,9 @@ public:
     bool working() const override { return search.running() || harder.valid(); }
     void draw(sf::RenderWindow& window) override;
 
+    // Leaving calls the search for a harder start off: the future's end waits for its thread.
+    ~editorView() override { harderCancel = true; }
+
 private:
     std::pair<int, int> sizeNow() const { return {editor.draft().level.casex, editor.draft().level.casey}; }
 
@@ -127,7 +131,16 @@ private:
     void followHarder(bool asked) {
         if (asked && !harder.valid()) {
             harderOf = editor.revision();
-            harder = std::async(std::launch::async, findHardestStart, editor.draft().level, familyBound);
+            harderCancel = false;
+            harder = std::async(std::launch::async, [level = editor.draft().level, this] {
+                try {
+                    return findHardestStart(level, familyBound, &harderCancel);
+                } catch (const std::string&) {
+                    return hardestStart();  // a level beyond the search's model: no start found
+                } catch (const std::bad_alloc&) {
+                    return hardestStart();
+                }
+            });
             editor.say("looking for the hardest start…");
             news = true;
         }
@@ -142,6 +155,7 @@ private:
         levelDraft made = editor.draft();
         made.level = found.start;
         editor.applyHarder(made, found.distance);
+        if (!found.complete) editor.say(editor.noteWords() + ", within the first 3 M positions");
     }
 
     bool save() {
@@ -176,6 +190,7 @@ private:
     editorPlace place;
     backgroundSearch search;
     long long searched = -1;
+    std::atomic<bool> harderCancel{false};  // before the future, which waits for the thread that reads it
     std::future<hardestStart> harder;
     long long harderOf = -1;
     helpCard help;

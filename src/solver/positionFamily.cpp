@@ -113,8 +113,8 @@ long long positionFamily::storedBytes() const {
                                   moves.capacity() * sizeof(moves[0]) + distances.capacity() * sizeof(distances[0]));
 }
 
-hardestStart findHardestStart(const cellLevel& level, long long maxPositions) {
-    const positionFamily family(level, maxPositions);
+hardestStart findHardestStart(const cellLevel& level, long long maxPositions, const std::atomic<bool>* cancel) {
+    const positionFamily family(level, maxPositions, cancel);
     hardestStart out;
     out.complete = family.complete();
     out.positions = family.size();

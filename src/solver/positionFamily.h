@@ -67,4 +67,6 @@ struct hardestStart {
     bool complete = false;  // the whole family was within the bound, so the distance is exact
     long long positions = 0;
 };
-hardestStart findHardestStart(const cellLevel& level, long long maxPositions);
+// Called off once `cancel` (when given) turns true: the answer is then cut as the family is.
+hardestStart findHardestStart(const cellLevel& level, long long maxPositions,
+                              const std::atomic<bool>* cancel = nullptr);
