@@ -20,3 +20,30 @@ void makeChainLevel(niveau& level, int squares) {
     level.casex = level.casey = 64;
     for (int i = 0; i < squares; ++i) addBlock(level, {{i, 1}});
 }
+
+heldDrag::heldDrag(niveau& level) : level(level) {
+    for (block& b : level.blocks)
+        for (carre& c : b.carres) start.emplace_back(&c, c.x, c.y);
+    const carre& first = level.blocks.front().carres.front();
+    pressX = first.x + first.sizex / 2;
+    pressY = first.y + first.sizey / 2;
+    input.buttonDown = true;
+    input.mouseX = pressX;
+    input.mouseY = pressY;
+    input.windowWidth = level.casex * level.sizex;
+    input.windowHeight = level.casey * level.sizey;
+    level.update(input, designLines);
+    held = level.dragging && level.selectedBlock == &level.blocks.front();
+    input.mouseX = pressX + 40;
+}
+
+void heldDrag::reset() {
+    for (auto& [c, x, y] : start) {
+        c->x = x;
+        c->y = y;
+    }
+    level.anchorX = pressX;
+    level.anchorY = pressY;
+}
+
+void heldDrag::frame() { level.update(input, designLines); }

@@ -24,38 +24,20 @@ void dragFrame(benchmark::State& state, void (*makeLevel)(niveau&, int)) {
     niveau level;
     makeLevel(level, squares);
 
-    std::vector<std::tuple<carre*, int, int>> start;
-    for (block& b : level.blocks)
-        for (carre& c : b.carres) start.emplace_back(&c, c.x, c.y);
-
-    const carre& first = level.blocks.front().carres.front();
     const int secondX = std::next(level.blocks.begin())->carres.front().x;
-    const int pressX = first.x + first.sizex / 2, pressY = first.y + first.sizey / 2;
-    playInput input;
-    input.buttonDown = true;
-    input.mouseX = pressX;
-    input.mouseY = pressY;
-    input.windowWidth = level.casex * level.sizex;
-    input.windowHeight = level.casey * level.sizey;
-    std::ostringstream designLines;
-    level.update(input, designLines);
-    if (!level.dragging || level.selectedBlock != &level.blocks.front()) {
+    heldDrag drag(level);
+    if (!drag.picked()) {
         state.SkipWithError("the first block was not picked");
         return;
     }
-    input.mouseX = pressX + 40;
+    const int pressX = drag.pressX;
 
     double processorSeconds = 0;
     for (auto _ : state) {
-        for (auto& [c, x, y] : start) {
-            c->x = x;
-            c->y = y;
-        }
-        level.anchorX = pressX;
-        level.anchorY = pressY;
+        drag.reset();
         const auto begin = std::chrono::steady_clock::now();
         const double processorBegin = threadSeconds();
-        level.update(input, designLines);
+        drag.frame();
         processorSeconds += threadSeconds() - processorBegin;
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());

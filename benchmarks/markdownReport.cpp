@@ -280,6 +280,36 @@ std::string markdownReport::results() const {
     md << "\nTargets: every code a level in range and no twin; the average wait within 2 s from Easy to\n"
           "Hard and within 3 s for Expert, the slowest Expert code within 10 s.\n\n";
 
+    md << "Frames of play while the next level is made ahead, as the game makes it while a generated level\n"
+          "is played: ten seconds of a loop paced at 30 frames a second, each frame a drag frame on the\n"
+          "chain of 1 000 squares, alone and beside the maker making Expert codes one after another at the\n"
+          "lowest priority. A frame is late when it ends after its 33 ms; the wake-up delay is how long\n"
+          "after its tick the frame could start.\n\n"
+          "| Frames | Late frames | Wake-up delay, 99th percentile | Longest wake-up delay | Levels made meanwhile |\n"
+          "|---|---:|---:|---:|---:|\n";
+    const result* aheadRuns[2] = {nullptr, nullptr};
+    for (int making : {0, 1}) {
+        const std::string name = "ahead/frames/" + std::to_string(making) + "/iterations:300/manual_time";
+        note(name);
+        const result* r = find(name);
+        aheadRuns[making] = r;
+        if (!r) continue;
+        auto counter = [&](const char* key) {
+            auto it = r->counters.find(key);
+            return it == r->counters.end() ? 0.0 : it->second;
+        };
+        md << "| " << (making ? "while making ahead" : "alone") << " | " << number(counter("late"), "%.0f") << " of "
+           << number(counter("frames"), "%.0f") << " | " << duration(counter("delayP99")) << " | "
+           << duration(counter("delayMax")) << " | " << (making ? number(counter("levelsMade"), "%.0f") : "") << " |\n";
+    }
+    if (const result* r = aheadRuns[1]) {
+        const double late = r->counters.count("late") ? r->counters.at("late") : 0;
+        md << "\nTarget: no frame late while the next level is made ahead: " << number(late, "%.0f") << " late, "
+           << verdict(late == 0) << ".\n\n";
+        summary.push_back("| No frame late while the next level is made ahead | " + number(late, "%.0f") + " late, " +
+                          verdict(late == 0) + " |");
+    }
+
     if (!missing.empty()) {
         md << "## Not measured\n\n";
         for (const std::string& m : missing) md << "- " << m << "\n";

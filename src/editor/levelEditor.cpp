@@ -26,6 +26,12 @@ bool levelEditor::canSave() const {
 
 void levelEditor::edit(const levelDraft& before) {
     history.edited(before);
+    afterChange();
+}
+
+// Whatever changed the draft (an edit, an undo, a redo): a new revision to search and check, and
+// nothing shown of the draft before.
+void levelEditor::afterChange() {
     ++edits;
     found = checkDraft(now);
     solution.reset();
@@ -33,6 +39,7 @@ void levelEditor::edit(const levelDraft& before) {
     stepsShown = 0;
     note.clear();
     par = "searching…";
+    if (current >= static_cast<int>(now.level.blocks.size())) current = -1;
 }
 
 void levelEditor::searching() { par = "searching…"; }
@@ -124,14 +131,7 @@ void levelEditor::command(editorCommand c, editorRequests& asks) {
         const bool moved = c == editorCommand::undo ? history.undo(back) : history.redo(back);
         if (moved) {
             now = back;
-            ++edits;
-            found = checkDraft(now);
-            solution.reset();
-            stepped.reset();
-            stepsShown = 0;
-            note.clear();
-            par = "searching…";
-            if (current >= static_cast<int>(now.level.blocks.size())) current = -1;
+            afterChange();
         }
         break;
     }

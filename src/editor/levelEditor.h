@@ -107,6 +107,7 @@ private:
     void command(editorCommand c, editorRequests& asks);
     void useTool(cell c, bool firstCell);
     void edit(const levelDraft& before);
+    void afterChange();
     void moveCursor(int dx, int dy);
 
     levelDraft now;

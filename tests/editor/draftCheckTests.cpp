@@ -6,6 +6,8 @@
 #include "level/levelTerms.h"
 #include "rules/blockDirection.h"
 
+#include "draftBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,21 +18,6 @@
 
 namespace {
 
-cellBlock makeBlock(bool movable, int direction, int solidity, std::vector<cell> squares,
-                    std::vector<std::vector<cell>> targets = {}) {
-    cellBlock block;
-    block.movable = movable;
-    block.direction = direction;
-    block.solidity = solidity;
-    block.squares = std::move(squares);
-    block.targets = std::move(targets);
-    block.targets.resize(block.squares.size());
-    return block;
-}
-
-cellBlock freeBlock(std::vector<cell> squares, std::vector<std::vector<cell>> targets = {}) {
-    return makeBlock(true, anyAxis, 0, std::move(squares), std::move(targets));
-}
 cellBlock wall(std::vector<cell> squares) { return makeBlock(false, anyAxis, 0, std::move(squares)); }
 
 // A board of 7 by 5 cells walled all around (block 0), with a domino (block 1) that has room to

@@ -5,6 +5,8 @@
 #include "level/levelTerms.h"
 #include "rules/blockDirection.h"
 
+#include "draftBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,22 +14,6 @@
 #include <vector>
 
 namespace {
-
-cellBlock makeBlock(bool movable, int direction, int solidity, std::vector<cell> squares,
-                    std::vector<std::vector<cell>> targets = {}) {
-    cellBlock block;
-    block.movable = movable;
-    block.direction = direction;
-    block.solidity = solidity;
-    block.squares = std::move(squares);
-    block.targets = std::move(targets);
-    block.targets.resize(block.squares.size());
-    return block;
-}
-
-cellBlock freeBlock(std::vector<cell> squares, std::vector<std::vector<cell>> targets = {}) {
-    return makeBlock(true, anyAxis, 0, std::move(squares), std::move(targets));
-}
 
 // The board row by row: '#' a fixed square, 'a' + its index a movable block's square, '*' a cell
 // holding more than one square, '.' an empty cell.

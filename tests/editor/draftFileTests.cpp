@@ -14,6 +14,8 @@
 #include "scratchFolder.h"
 #include "scratchLevel.h"
 
+#include "draftBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -62,18 +64,6 @@ std::vector<std::string> shippedLevels() {
                 if (fs::exists(level.path() / "level.xml")) levels.push_back(level.path().string());
     std::sort(levels.begin(), levels.end());
     return levels;
-}
-
-cellBlock makeBlock(bool movable, int direction, int solidity, std::vector<cell> squares,
-                    std::vector<std::vector<cell>> targets = {}) {
-    cellBlock block;
-    block.movable = movable;
-    block.direction = direction;
-    block.solidity = solidity;
-    block.squares = std::move(squares);
-    block.targets = std::move(targets);
-    block.targets.resize(block.squares.size());
-    return block;
 }
 
 // A walled board of casex by casey cells with nothing inside, built by hand.

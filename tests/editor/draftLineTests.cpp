@@ -4,24 +4,14 @@
 
 #include "rules/blockDirection.h"
 
+#include "draftBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-cellBlock makeBlock(bool movable, int direction, int solidity, std::vector<cell> squares,
-                    std::vector<std::vector<cell>> targets = {}) {
-    cellBlock block;
-    block.movable = movable;
-    block.direction = direction;
-    block.solidity = solidity;
-    block.squares = std::move(squares);
-    block.targets = std::move(targets);
-    block.targets.resize(block.squares.size());
-    return block;
-}
 
 levelDraft draftOf(int casex, int casey, int pixels, std::vector<cellBlock> blocks) {
     levelDraft draft;
