@@ -7,7 +7,7 @@ const helpSheet& editorHelp() {
                                   {"N", "the next cell starts a new block"},
                                   {"F, H, V, L", "the block: free, left-right, up-down, fixed"},
                                   {"0 to 9", "its group: blocks of one group pass through each other"},
-                                  {"Shift+arrow keys", "the board wider, narrower, taller, shorter"},
+                                  {"Shift+arrow keys, drag an edge", "the board wider, narrower, taller, shorter"},
                                   {"Ctrl+Z, Backspace; Ctrl+Y", "undo; redo"},
                                   {"G; A", "the hardest start of its family; a solution, move by move"},
                                   {"P; Ctrl+S", "play the level; save it"},

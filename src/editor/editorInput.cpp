@@ -29,6 +29,13 @@ std::optional<cell> cellUnder(const editorPlace& place, int casex, int casey, in
     return c;
 }
 
+int bordersUnder(const editorPlace& place, int casex, int casey, int x, int y) {
+    const int right = place.boardX + casex * place.cellPixels, bottom = place.boardY + casey * place.cellPixels;
+    const bool besideRight = x >= right && x < right + editorGrip && y >= place.boardY && y < bottom + editorGrip;
+    const bool belowBottom = y >= bottom && y < bottom + editorGrip && x >= place.boardX && x < right + editorGrip;
+    return (besideRight ? edgeRight : 0) | (belowBottom ? edgeBottom : 0);
+}
+
 std::optional<editorCommand> commandOf(const sf::Event::KeyEvent& key) {
     using K = sf::Keyboard;
     using C = editorCommand;
@@ -101,5 +108,10 @@ editorInput readEditorInput(const frameInput& frame, const editorPlace& place, i
     if (help.holdsFrame()) return {};
     input.held = frame.focused && sf::Mouse::isButtonPressed(sf::Mouse::Left);
     input.pointed = cellUnder(place, casex, casey, frame.pointer.x, frame.pointer.y);
+    input.edges = bordersUnder(place, casex, casey, frame.pointer.x, frame.pointer.y);
+    auto cellOf = [&](int pixels) {
+        return pixels >= 0 ? pixels / place.cellPixels : -1 - (-1 - pixels) / place.cellPixels;
+    };
+    input.pointerCell = {cellOf(frame.pointer.x - place.boardX), cellOf(frame.pointer.y - place.boardY)};
     return input;
 }

@@ -19,6 +19,11 @@ editorPlace placeEditor(int casex, int casey, int levelCellPixels);
 // The board cell under a window pixel; none off the board.
 std::optional<cell> cellUnder(const editorPlace& place, int casex, int casey, int x, int y);
 
+// The band outside the board's right and bottom edges where a press starts resizing it.
+constexpr int editorGrip = 12;
+// The edges whose band holds the pixel: edgeRight, edgeBottom, both at the corner, or 0.
+int bordersUnder(const editorPlace& place, int casex, int casey, int x, int y);
+
 // The command a key press asks for (Ctrl and Shift as held with it); none for other keys.
 std::optional<editorCommand> commandOf(const sf::Event::KeyEvent& key);
 

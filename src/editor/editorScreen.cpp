@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <iostream>
 
 namespace {
@@ -73,7 +74,12 @@ public:
 
     screenNext frame(sf::RenderWindow& window, const frameInput& input, screenServices&) override {
         const std::pair<int, int> before = sizeNow();
-        const editorInput read = readEditorInput(input, place, before.first, before.second, help, window);
+        // A drag on the border reads the pointer against the board as the drag found it: the cells
+        // shrink as the board grows, and against the new cells the pointer would run on ahead.
+        const editorPlace& reading = grip ? *grip : place;
+        const editorInput read = readEditorInput(input, reading, before.first, before.second, help, window);
+        if (read.pressed && read.edges != 0) grip = place;
+        if (!read.held) grip.reset();
         const editorRequests asks = editor.frame(read);
         news = !input.events.empty() || read.held || help.shown() != helpDrawn;
         if (sizeNow() != before)
@@ -188,6 +194,7 @@ private:
     std::string dir;
     levelPlayer play;
     editorPlace place;
+    std::optional<editorPlace> grip;  // the board's place when a drag on its border began
     backgroundSearch search;
     long long searched = -1;
     std::atomic<bool> harderCancel{false};  // before the future, which waits for the thread that reads it
@@ -307,6 +314,16 @@ void editorView::draw(sf::RenderWindow& window) {
     auto at = [&](cell c) {
         return sf::Vector2f(static_cast<float>(place.boardX) + c.x * px, static_cast<float>(place.boardY) + c.y * px);
     };
+    // The grips of the right and bottom edges, where a drag resizes the board.
+    const float right = at({draft.level.casex, 0}).x, bottom = at({0, draft.level.casey}).y;
+    sf::RectangleShape grips({4, bottom - static_cast<float>(place.boardY) + 8});
+    grips.setFillColor(cardLook::panelEdge);
+    grips.setPosition(right + 4, static_cast<float>(place.boardY));
+    window.draw(grips);
+    grips.setSize({right - static_cast<float>(place.boardX) + 8, 4});
+    grips.setPosition(static_cast<float>(place.boardX), bottom + 4);
+    window.draw(grips);
+
     sf::RectangleShape mark({px - 2, px - 2});
     mark.setFillColor(sf::Color::Transparent);
     const int current = editor.currentBlock();

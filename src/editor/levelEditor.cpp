@@ -158,12 +158,43 @@ void levelEditor::command(editorCommand c, editorRequests& asks) {
     if (changed) edit(before);
 }
 
+// A drag on the board's right or bottom edge sizes the board to the pointer's cell. Each size is
+// cut from the board as the drag found it, so going back returns what a smaller size dropped, and
+// the whole drag is one edit.
+void levelEditor::dragBorder(const editorInput& input) {
+    if (input.pressed && input.edges != 0) {
+        resizing = input.edges;
+        beforeResize = now;
+    }
+    if (resizing == 0) return;
+    if (!input.held) {
+        resizing = 0;
+        return;
+    }
+    const int casex = resizing & edgeRight ? input.pointerCell.x : beforeResize.level.casex;
+    const int casey = resizing & edgeBottom ? input.pointerCell.y : beforeResize.level.casey;
+    levelDraft sized = beforeResize;
+    if (casex != beforeResize.level.casex || casey != beforeResize.level.casey) {
+        if (!resize(sized, std::clamp(casex, smallestBoard, largestBoard),
+                    std::clamp(casey, smallestBoard, largestBoard)))
+            sized = beforeResize;
+    }
+    if (sized == now) return;
+    const bool first = now == beforeResize;
+    now = sized;
+    if (first) history.edited(beforeResize);
+    afterChange();
+    moveCursor(0, 0);
+}
+
 editorRequests levelEditor::frame(const editorInput& input) {
     editorRequests asks;
     for (editorCommand c : input.commands) {
         command(c, asks);
         if (asks.leave || asks.play) return asks;
     }
+    dragBorder(input);
+    if (resizing != 0) return asks;
     if (input.pointed && onBoard(now.level, *input.pointed)) {
         // The cursor follows the pointer when it comes to another cell, so that a pointer left
         // on the board does not take the cursor back from the arrow keys.

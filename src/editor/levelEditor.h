@@ -59,7 +59,13 @@ struct editorInput {
     std::optional<cell> pointed;          // the board cell under the pointer, if any
     bool pressed = false;                 // the left button went down this frame
     bool held = false;                    // the left button is down
+    // The board's border, for resizing by a drag: the edges the pointer is on, just outside the
+    // board (edgeRight, edgeBottom, or both at the corner), and its cell counted from the board's
+    // top-left even off the board.
+    int edges = 0;
+    cell pointerCell;
 };
+constexpr int edgeRight = 1, edgeBottom = 2;
 
 // What the screen must do after a frame.
 struct editorRequests {
@@ -109,6 +115,7 @@ private:
     void edit(const levelDraft& before);
     void afterChange();
     void moveCursor(int dx, int dy);
+    void dragBorder(const editorInput& input);
 
     levelDraft now;
     draftHistory history;
@@ -118,6 +125,8 @@ private:
     int current = -1;
     std::optional<cell> lastPainted;
     std::optional<cell> lastPointed;
+    int resizing = 0;         // the edges a drag on the border moves, while it is held
+    levelDraft beforeResize;  // the draft when that drag began: every size is cut from it
     std::vector<draftFinding> found;
     std::string par = "searching…";
     std::string note;

@@ -200,3 +200,32 @@ TEST(editorInput, everyBoardFitsTheOneWindowAndItsCornersAreItsCells) {
         EXPECT_FALSE(cellUnder(place, x, y, place.boardX - 1, place.boardY));
     }
 }
+
+TEST(levelEditor, aDragOnTheBorderSizesTheBoardToThePointerAsOneEdit) {
+    levelEditor editor(newDraft(8, 6));
+    editor.frame(clickAt({6, 2}));  // a block by the right wall
+    const levelDraft before = editor.draft();
+    auto dragTo = [&](cell c, bool press, bool held) {
+        editorInput input;
+        input.pressed = press;
+        input.held = held;
+        input.edges = press ? edgeRight : 0;
+        input.pointerCell = c;
+        editor.frame(input);
+    };
+    dragTo({8, 3}, true, true);
+    EXPECT_EQ(editor.draft(), before) << "a press on the border changes nothing yet";
+    dragTo({10, 3}, false, true);
+    EXPECT_EQ(editor.draft().level.casex, 10);
+    dragTo({6, 3}, false, true);
+    EXPECT_EQ(editor.draft().level.casex, 6);
+    EXPECT_FALSE(squareAt(editor.draft(), {6, 2})) << "the block no longer fits";
+    dragTo({8, 9}, false, true);
+    EXPECT_EQ(editor.draft(), before) << "back to its size, the board is as the drag found it";
+    dragTo({2, 3}, false, true);
+    EXPECT_EQ(editor.draft().level.casex, smallestBoard);
+    dragTo({9, 3}, false, false);
+    EXPECT_EQ(editor.draft().level.casex, smallestBoard) << "the drag ended with the button";
+    editor.frame(commands({C::undo}));
+    EXPECT_EQ(editor.draft(), before);
+}
