@@ -28,11 +28,14 @@ endlessEffort effortOf(difficulty d) {
     // The positions a round's families store bound its time on boards of every size; a round of
     // Expert, whose tight boxes store some 25 000 positions a family, takes a few seconds at most.
     // A family above 100 000 positions is too slow to judge among hundreds of candidates.
+    // Expert's codes aim no higher than its boxes reach within a round: a code aiming above that
+    // keeps the farthest start of the deepest family met, and such codes meet on it. Its boxes
+    // hold few starts of a par in each family, so a walk gathers them from six families.
     switch (d) {
-    case difficulty::easy: return {1000, 3, 100000, 200000, 2, 0};
-    case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0};
-    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0};
-    default: return {1000, 3, 100000, 800000, 2, 15};
+    case difficulty::easy: return {1000, 3, 100000, 200000, 2, 0, 3};
+    case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 3};
+    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};
+    default: return {1000, 3, 100000, 800000, 2, 10, 6};
     }
 }
 
@@ -65,7 +68,7 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
         settings.threads = effort.threads;
         settings.seed = mixed(key + 2 + static_cast<unsigned long long>(round));
         settings.tieKey = mixed(key + 1000);
-        settings.poolFamilies = 3;
+        settings.poolFamilies = effort.poolFamilies;
         settings.cancel = cancel;
         const long long before = out.candidates;
         const int bestBefore = out.par;

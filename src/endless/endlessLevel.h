@@ -21,6 +21,8 @@ struct endlessEffort {
     unsigned threads = 2;
     // The pars a code aims at: its difficulty's range, or from an open range's low end this many.
     int openSpan = 0;
+    // The families whose starts of the target par a walk gathers before it picks one.
+    int poolFamilies = 3;
 };
 endlessEffort effortOf(difficulty d);
 
