@@ -26,7 +26,7 @@ struct walkBest {
     int par = 0;
 };
 
-// One annealing walk, scored by the family's farthest par up to the target. The temperature, in
+// One annealing walk, scored by the family's deepest readable par up to the target. The temperature, in
 // moves of par, falls to nothing over the walk's candidates: early on a family a few moves shorter
 // is often taken, late only ties and gains.
 void walk(const pieceSet& set, const familySearchSettings& settings, unsigned thread, shared& common, walkBest& out) {
@@ -65,7 +65,9 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
         if (thread == 0 && settings.progress && tried % 16 == 0)
             settings.progress(common.bestPar.load(), common.candidates.load());
         if (!family.complete || family.farthest <= 0) continue;
-        const int score = std::min(family.farthest, target);
+        // Judged by the starts a level can open on: the family's farthest may be one no player
+        // could read.
+        const int score = deepestReadablePar(set, family, target);
         if (score == target) {
             const std::size_t before = pool.size();
             for (layout& start : startsOfPar(set, family, target))

@@ -1,5 +1,6 @@
 #include "generator/familyStart.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -49,15 +50,41 @@ candidateFamily familyOf(const pieceSet& set, const layout& candidate, long long
     return out;
 }
 
+namespace {
+
+bool readable(const pieceSet& set, const candidateFamily& c, std::uint32_t n) {
+    if (!c.family->opensLevel(n)) return false;
+    const cellLevel level = c.family->levelAt(n);
+    return fitsBoard(set, layoutOfLevel(set, level, c.candidate)) && targetsInView(level);
+}
+
+}  // namespace
+
+int deepestReadablePar(const pieceSet& set, const candidateFamily& c, int cap) {
+    if (!c.family || !c.complete) return 0;
+    const positionFamily& family = *c.family;
+    const int top = std::min(cap, c.farthest);
+    if (top <= 0) return 0;
+    // The positions of each par up to the cap, so that the deepest layers are read first and the
+    // walk down stops at the first readable start.
+    std::vector<std::vector<std::uint32_t>> layers(static_cast<std::size_t>(top) + 1);
+    for (std::uint32_t n = 0; n < family.size(); ++n) {
+        const int d = family.distance(n);
+        if (d > 0 && d <= top) layers[static_cast<std::size_t>(d)].push_back(n);
+    }
+    for (int par = top; par > 0; --par)
+        for (std::uint32_t n : layers[static_cast<std::size_t>(par)])
+            if (readable(set, c, n)) return par;
+    return 0;
+}
+
 std::vector<layout> startsOfPar(const pieceSet& set, const candidateFamily& c, int par) {
     std::vector<layout> starts;
     if (!c.family || !c.complete || par <= 0 || par > c.farthest) return starts;
     const positionFamily& family = *c.family;
     for (std::uint32_t n = 0; n < family.size(); ++n) {
-        if (family.distance(n) != par || !family.opensLevel(n)) continue;
-        const cellLevel level = family.levelAt(n);
-        layout l = layoutOfLevel(set, level, c.candidate);
-        if (fitsBoard(set, l) && targetsInView(level)) starts.push_back(std::move(l));
+        if (family.distance(n) != par || !readable(set, c, n)) continue;
+        starts.push_back(layoutOfLevel(set, family.levelAt(n), c.candidate));
     }
     return starts;
 }

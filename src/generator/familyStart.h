@@ -36,5 +36,11 @@ std::vector<layout> startsOfPar(const pieceSet& set, const candidateFamily& c, i
 // not end on the same one; every start is as likely for a key drawn at random. None of none.
 std::optional<layout> pickStart(const std::vector<layout>& starts, unsigned long long tieKey);
 
+// The largest par up to `cap` of a start a player can read (as startsOfPar reads them); 0 when
+// none is, or the family was cut short. A family's farthest start often has a block over a target
+// or two ghosts on one cell, above all among ghosts and gates: a search judged by the farthest
+// alone climbs towards depths no level can open on.
+int deepestReadablePar(const pieceSet& set, const candidateFamily& c, int cap);
+
 // pickStart(startsOfPar(...)).
 std::optional<layout> startOfPar(const pieceSet& set, const candidateFamily& c, int par, unsigned long long tieKey);

@@ -64,6 +64,38 @@ TEST(familyStart, everyStartItGivesHasThatParAndCanBeRead) {
     EXPECT_FALSE(familyOf(set, open, 3).complete) << "a family cut by its bound is not judged";
 }
 
+// Among ghosts and gates the farthest start of a family often has two ghosts on one cell or a
+// ghost over the target: the family is worth its deepest start a player can read, below any cap.
+TEST(familyStart, theDeepestReadableParIsThatOfTheStartsItCanGive) {
+    const pieceSet set = parsePieceSet(
+        "board 4 5\ngate 1 4 1 1 5\npiece 2x1 target\npiece 2x2\npiece 1x2 count 4\npiece 1x1 solidity 1 count 2\n");
+    randomSource random(7);
+    candidateFamily family;
+    int deepest = 0;
+    for (int tries = 0; tries < 20; ++tries) {
+        family = familyOf(set, randomLayout(set, random), 100000);
+        if (!family.complete || family.farthest <= 2) continue;
+        deepest = deepestReadablePar(set, family, family.farthest);
+        if (deepest > 0 && deepest < family.farthest) break;
+    }
+    ASSERT_GT(deepest, 0);
+    ASSERT_LT(deepest, family.farthest) << "no family of the sample has an unreadable farthest start";
+    EXPECT_FALSE(startsOfPar(set, family, deepest).empty());
+    for (int par = deepest + 1; par <= family.farthest; ++par)
+        EXPECT_TRUE(startsOfPar(set, family, par).empty()) << "a readable start of par " << par;
+    // A cap at or above the deepest changes nothing; below it, the answer is a readable par under the cap.
+    EXPECT_EQ(deepestReadablePar(set, family, family.farthest + 5), deepest);
+    EXPECT_EQ(deepestReadablePar(set, family, deepest), deepest);
+    const int capped = deepestReadablePar(set, family, deepest - 1);
+    EXPECT_LT(capped, deepest);
+    if (capped > 0) {
+        EXPECT_FALSE(startsOfPar(set, family, capped).empty());
+    }
+    for (int par = capped + 1; par < deepest; ++par)
+        EXPECT_TRUE(startsOfPar(set, family, par).empty()) << "a readable start of par " << par;
+    EXPECT_EQ(deepestReadablePar(set, familyOf(set, family.candidate, 3), 99), 0) << "a cut family has none";
+}
+
 TEST(familySearch, repeatsWithTwoThreadsAndReachesTheHardestStartOfTheTinyBox) {
     const pieceSet set = parsePieceSet(tinySet);
     familySearchSettings settings;
