@@ -205,34 +205,35 @@ TEST_F(endlessGame, aDescriptionThatCannotBeReadIsSaidOnScreenUntilEscape) {
     ASSERT_TRUE(game.waitForExit(20));
 }
 
-// With the strip shown, the card after a generated level's win plays a new level of the same
-// folder on Enter, without the browser.
-TEST_F(endlessGame, enterOnTheCardOfAGeneratedLevelPlaysANewOneOfTheSameDifficulty) {
-    game.start();
-    shownWindow browser = screen.waitFor("Orlam", browserSize, 20);
-    ASSERT_NE(browser.id, 0u);
-    waitUntil([] { return false; }, 2);
-    xdotool("key Tab");  // the strip, so that a win shows the card
-    waitUntil([] { return false; }, 0.5);
-    screen.click(browser, {100, 265});
-    ASSERT_NE(levelWindow(120).id, 0u) << "no level window";
-    auto keptCount = [&] {
+// When the card's Enter comes before the next level is made, the making screen shows until it is,
+// then that level plays, without the browser. The level played first is kept already, a level of
+// one move, so that it is won long before an Expert level is made beside it.
+TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysIt) {
+    writeFile(dir + "/sav/settings.sav", "infoStrip on\n");  // the strip, so that a win shows the card
+    writeLevel(dir + "/sav/endless/X-5", "<plateau casex=\"4\" casey=\"2\"/>"
+                                         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" "
+                                         "y=\"0\"/></carre></block>");
+    game.start("X-5");
+    const shownWindow played = levelWindow(30);
+    ASSERT_NE(played.id, 0u) << "the kept level did not open";
+    auto kept = [&] {
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(dir + "/sav/endless"))
-            count += entry.path().filename().string()[0] == 'E';
+            count += entry.path().filename().string()[0] == 'X';
         return count;
     };
-    ASSERT_EQ(keptCount(), 1);
-    for (int n = 0; n < 16; ++n) {
-        if (!readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty()) break;
-        xdotool("keydown h sleep 0.05 keyup h sleep 1.2");
-    }
+    waitUntil([] { return false; }, 1);
+    xdotool("keydown h sleep 0.05 keyup h");
     ASSERT_TRUE(waitUntil([&] { return !readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty(); }, 20))
         << "the level was not won";
     waitUntil([] { return false; }, 1);
+    ASSERT_EQ(kept(), 1) << "the next level was made before the card: nothing is left to wait for";
     xdotool("key Return");
-    EXPECT_TRUE(waitUntil([&] { return keptCount() == 2; }, 120)) << "no new level was made";
-    EXPECT_NE(levelWindow(60).id, 0u) << "the new level did not open";
+    EXPECT_NE(screen.waitFor("Orlam", sf::Vector2i(480, 200), 20).id, 0u) << "no making screen";
+    EXPECT_TRUE(waitUntil([&] { return kept() == 2; }, 240)) << "the next level was not made";
+    const shownWindow next = levelWindow(60);
+    EXPECT_NE(next.id, 0u) << "the level made did not open";
+    EXPECT_NE(next.id, played.id);
     EXPECT_EQ(screen.find("Orlam", browserSize).id, 0u) << "the browser showed";
     xdotool("key Escape sleep 2 key Escape");
     game.waitForExit(20);
