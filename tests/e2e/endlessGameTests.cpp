@@ -210,9 +210,10 @@ TEST_F(endlessGame, aDescriptionThatCannotBeReadIsSaidOnScreenUntilEscape) {
 // one move, so that it is won long before an Expert level is made beside it.
 TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysIt) {
     writeFile(dir + "/sav/settings.sav", "infoStrip on\n");  // the strip, so that a win shows the card
-    writeLevel(dir + "/sav/endless/X-5", "<plateau casex=\"4\" casey=\"2\"/>"
-                                         "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" "
-                                         "y=\"0\"/></carre></block>");
+    writeLevel(dir + "/sav/endless/X-5",
+               "<plateau casex=\"4\" casey=\"2\"/>"
+               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" "
+               "y=\"0\"/></carre></block>");
     game.start("X-5");
     const shownWindow played = levelWindow(30);
     ASSERT_NE(played.id, 0u) << "the kept level did not open";
