@@ -223,8 +223,10 @@ TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysI
             count += entry.path().filename().string()[0] == 'X';
         return count;
     };
-    waitUntil([] { return false; }, 1);
-    xdotool("keydown h sleep 0.05 keyup h");
+    for (int n = 0; n < 8; ++n) {
+        if (!readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty()) break;
+        xdotool("keydown h sleep 0.05 keyup h sleep 1.2");
+    }
     ASSERT_TRUE(waitUntil([&] { return !readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty(); }, 20))
         << "the level was not won";
     waitUntil([] { return false; }, 1);
