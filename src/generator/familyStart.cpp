@@ -65,14 +65,17 @@ int deepestReadablePar(const pieceSet& set, const candidateFamily& c, int cap) {
     const positionFamily& family = *c.family;
     const int top = std::min(cap, c.farthest);
     if (top <= 0) return 0;
-    // The positions of each par up to the cap, so that the deepest layers are read first and the
-    // walk down stops at the first readable start.
-    std::vector<std::vector<std::uint32_t>> layers(static_cast<std::size_t>(top) + 1);
+    // Most often a start of the top par can be read: looked for first, without sorting the family.
+    for (std::uint32_t n = 0; n < family.size(); ++n)
+        if (family.distance(n) == top && readable(set, c, n)) return top;
+    // The positions of each par below it, so that the deeper layers are read first and the walk
+    // down stops at the first readable start.
+    std::vector<std::vector<std::uint32_t>> layers(static_cast<std::size_t>(top));
     for (std::uint32_t n = 0; n < family.size(); ++n) {
         const int d = family.distance(n);
-        if (d > 0 && d <= top) layers[static_cast<std::size_t>(d)].push_back(n);
+        if (d > 0 && d < top) layers[static_cast<std::size_t>(d)].push_back(n);
     }
-    for (int par = top; par > 0; --par)
+    for (int par = top - 1; par > 0; --par)
         for (std::uint32_t n : layers[static_cast<std::size_t>(par)])
             if (readable(set, c, n)) return par;
     return 0;
