@@ -46,7 +46,7 @@ struct endlessSample {
 };
 
 // One code each beyond Easy, to keep the time modest (the daily puzzle has the Medium folder's
-// board and search); quick codes, since the search runs here without the optimizer.
+// boards and search); quick codes, since the search runs here without the optimizer.
 const endlessSample samples[] = {{"1-Easy", 34, 0},   {"1-Easy", 25, 1},  {"1-Easy", 31, 2},   {"1-Easy", 13, 3},
                                  {"2-Medium", 7, -1}, {"3-Hard", 37, -1}, {"4-Expert", 33, -1}};
 
