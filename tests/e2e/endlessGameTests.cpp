@@ -233,7 +233,8 @@ TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysI
     ASSERT_EQ(kept(), 1) << "the next level was made before the card: nothing is left to wait for";
     xdotool("key Return");
     EXPECT_NE(screen.waitFor("Orlam", sf::Vector2i(480, 200), 20).id, 0u) << "no making screen";
-    EXPECT_TRUE(waitUntil([&] { return kept() == 2; }, 240)) << "the next level was not made";
+    // Made at the lowest priority, as it began ahead: beside other tests it can take minutes.
+    EXPECT_TRUE(waitUntil([&] { return kept() == 2; }, 400)) << "the next level was not made";
     const shownWindow next = levelWindow(60);
     EXPECT_NE(next.id, 0u) << "the level made did not open";
     EXPECT_NE(next.id, played.id);
