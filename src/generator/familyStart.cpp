@@ -32,6 +32,14 @@ std::uint64_t valueOf(const layout& l) {
     return v;
 }
 
+// Whether a level could open on position n and a player read it: every piece on the board off the
+// others and off the fixed squares, and the targets in view.
+bool readable(const pieceSet& set, const candidateFamily& c, std::uint32_t n) {
+    if (!c.family->opensLevel(n)) return false;
+    const cellLevel level = c.family->levelAt(n);
+    return fitsBoard(set, layoutOfLevel(set, level, c.candidate)) && targetsInView(level);
+}
+
 }  // namespace
 
 candidateFamily familyOf(const pieceSet& set, const layout& candidate, long long maxPositions,
@@ -49,16 +57,6 @@ candidateFamily familyOf(const pieceSet& set, const layout& candidate, long long
     }
     return out;
 }
-
-namespace {
-
-bool readable(const pieceSet& set, const candidateFamily& c, std::uint32_t n) {
-    if (!c.family->opensLevel(n)) return false;
-    const cellLevel level = c.family->levelAt(n);
-    return fitsBoard(set, layoutOfLevel(set, level, c.candidate)) && targetsInView(level);
-}
-
-}  // namespace
 
 int deepestReadablePar(const pieceSet& set, const candidateFamily& c, int cap) {
     if (!c.family || !c.complete) return 0;
