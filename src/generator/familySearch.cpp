@@ -26,13 +26,21 @@ struct walkBest {
     int par = 0;
 };
 
+// A layout to set out from: one change away from the board's given start when it has one, so that
+// walks drawn apart set out in different families around it (about half of them as deep as the
+// start's, where two or three changes keep fewer), else anywhere at random.
+layout freshLayout(const pieceSet& set, randomSource& random) {
+    if (!set.start) return randomLayout(set, random);
+    return mutate(set, *set.start, random, false);
+}
+
 // One annealing walk, scored by the family's deepest readable par up to the target. The temperature, in
 // moves of par, falls to nothing over the walk's candidates: early on a family a few moves shorter
 // is often taken, late only ties and gains.
 void walk(const pieceSet& set, const familySearchSettings& settings, unsigned thread, shared& common, walkBest& out) {
     randomSource random(settings.seed * 0x9E3779B97F4A7C15ull + thread * 0xBF58476D1CE4E5B9ull + 1);
     const double startTemperature = 2.0;
-    // After this many candidates without a gain, the walk starts again from a fresh random layout.
+    // After this many candidates without a gain, the walk starts again from a fresh layout.
     const long long patience = 400;
     const int target = settings.targetPar;
 
@@ -55,7 +63,7 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
             currentScore = -1;
             sinceGain = 0;
         }
-        const layout candidate = haveCurrent ? mutate(set, current, random, false) : randomLayout(set, random);
+        const layout candidate = haveCurrent ? mutate(set, current, random, false) : freshLayout(set, random);
         const candidateFamily family = familyOf(set, candidate, settings.maxPositions, settings.cancel);
         ++tried;
         ++sinceGain;

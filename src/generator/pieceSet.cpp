@@ -1,5 +1,7 @@
 #include "generator/pieceSet.h"
 
+#include "generator/layout.h"
+
 #include "level/levelCells.h"
 #include "level/levelDescription.h"
 #include "level/levelTerms.h"
@@ -65,6 +67,31 @@ std::vector<cell> shapeOf(const std::string& word) {
     return shape;
 }
 
+// "X,Y": a cell of the board, in the cells of the level file.
+cell boardCellOf(const std::string& word) {
+    const size_t comma = word.find(',');
+    if (comma == std::string::npos) throw lineError{"a start's cell is X,Y, not \"" + word + "\""};
+    return {numberOf(word.substr(0, comma), 1, maxBoardSide - 2, "a start's column"),
+            numberOf(word.substr(comma + 1), 1, maxBoardSide - 2, "a start's row")};
+}
+
+// The start statement's words, one a piece: "X,Y", or "X,Y>X,Y" for a piece with targets.
+layout startOf(const std::vector<std::string>& words, const std::vector<pieceKind>& pieces) {
+    if (words.size() != pieces.size())
+        throw lineError{"start gives " + std::to_string(words.size()) + " cells for " +
+                        std::to_string(pieces.size()) + " pieces: one a piece, in the order they are written"};
+    layout out;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const size_t arrow = words[i].find('>');
+        if ((arrow != std::string::npos) != pieces[i].hasTargets)
+            throw lineError{"the start of piece " + std::to_string(i + 1) + " (" + pieces[i].text + ") " +
+                            (pieces[i].hasTargets ? "needs \">X,Y\", its target's cell" : "has no target to give")};
+        out.at.push_back(boardCellOf(words[i].substr(0, arrow)));
+        out.target.push_back(arrow == std::string::npos ? out.at.back() : boardCellOf(words[i].substr(arrow + 1)));
+    }
+    return out;
+}
+
 // The search models at most this many blocks, fixed ones included.
 void checkBlockCount(const pieceSet& set) {
     if (set.fixed.size() + set.pieces.size() > static_cast<size_t>(pushModel::maxBlocks))
@@ -102,6 +129,8 @@ pieceSet parsePieceSet(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::vector<std::string> startWords;
+    int startNumber = 0;
     try {
         while (std::getline(lines, line)) {
             ++number;
@@ -158,6 +187,10 @@ pieceSet parsePieceSet(const std::string& text) {
                     for (cell c : piece.shape) piece.targetShape.push_back({c});
                 else piece.targetShape.assign(piece.shape.size(), {});
                 for (int i = 0; i < count; ++i) set.pieces.push_back(piece);
+            } else if (w[0] == "start") {
+                if (startNumber != 0) throw lineError{"a board has one start"};
+                startWords.assign(w.begin() + 1, w.end());
+                startNumber = number;
             } else {
                 throw lineError{"unknown statement \"" + w[0] + "\""};
             }
@@ -193,6 +226,17 @@ pieceSet parsePieceSet(const std::string& text) {
         set.fixed.push_back(gate.second);
     }
     checkBlockCount(set);
+    if (startNumber != 0) {
+        const std::string at = "line " + std::to_string(startNumber) + ": ";
+        try {
+            set.start = startOf(startWords, set.pieces);
+        } catch (const lineError& e) {
+            throw at + e.message;
+        }
+        if (!fitsBoard(set, *set.start))
+            throw at + "the start does not fit the board: every piece inside it, off the walls and off the others, "
+                       "and a target on its piece's line";
+    }
     return set;
 }
 

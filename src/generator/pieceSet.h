@@ -2,6 +2,7 @@
 
 #include "rules/cellLevel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct pieceKind {
     std::string text;  // as the maker wrote it, for the report
 };
 
+// Where the pieces stand and where their targets lie: what the search changes.
+struct layout {
+    std::vector<cell> at;      // anchor of each piece, board cells
+    std::vector<cell> target;  // target anchor of each piece (unused for pieces without targets)
+};
+
 // What the generator is given: the board with everything that never moves, and the pieces.
 struct pieceSet {
     int casex = 0;  // the whole board, border included, in cells
@@ -30,15 +37,12 @@ struct pieceSet {
     int sizey = 0;
     std::vector<cellBlock> fixed;  // border, walls and gates, in the order they are written
     std::vector<pieceKind> pieces;
+    // Where searches set out from, when the maker gives one: a deep layout found by a long search
+    // once, whose neighbours a quick search can reach in a few candidates.
+    std::optional<layout> start;
 
     // "4x5 board, 1 wall; pieces: 2x2 target, 1x2 x4", for the report.
     std::string describe() const;
-};
-
-// Where the pieces stand and where their targets lie: what the search changes.
-struct layout {
-    std::vector<cell> at;      // anchor of each piece, board cells
-    std::vector<cell> target;  // target anchor of each piece (unused for pieces without targets)
 };
 
 // Reads the generator's small description of a board and its pieces, one statement a line:
@@ -47,6 +51,9 @@ struct layout {
 //   wall X Y [X Y ...]        fixed squares, in the cells of the level file (the border is 0)
 //   gate SOLIDITY X Y [...]   fixed squares that the blocks of that solidity cross
 //   piece SHAPE [target] [horizontal|vertical] [solidity N] [count N]
+//   start X,Y[>X,Y] ...       where searches set out: each piece's top-left cell in the order
+//                             written (count N is N pieces), with ">" its target's for a piece
+//                             with targets; the layout must fit the board
 // SHAPE is WxH or a list of cells "x,y/x,y/...". "#" starts a comment. Throws "line N: ..."
 pieceSet parsePieceSet(const std::string& text);
 

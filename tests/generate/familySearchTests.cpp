@@ -121,6 +121,35 @@ TEST(familySearch, repeatsWithTwoThreadsAndReachesTheHardestStartOfTheTinyBox) {
     EXPECT_EQ(searchFamilies(set, settings).best.at, aimed.best.at);
 }
 
+TEST(familySearch, aWalkSetsOutNearTheBoardsStartAndReachesItsDepthInAFewCandidates) {
+    // Traffic with a bay in the right wall, and a layout whose family reaches par 85: random
+    // layouts of such a board seldom reach 30, while about half of the start's neighbours reach 60.
+    const std::string board =
+        "board 8 6\n"
+        "wall 7 1 8 1 7 2 8 2 7 4 8 4 7 5 8 5 7 6 8 6\n"
+        "piece 2x1 target horizontal\n"
+        "piece 2x1 horizontal count 4\n"
+        "piece 3x1 horizontal\n"
+        "piece 1x2 vertical count 5\n"
+        "piece 1x3 vertical count 2\n";
+    const std::string start = "start 4,3>7,3 5,5 3,1 4,6 1,6 1,4 4,4 2,1 3,5 5,1 3,2 1,1 6,2\n";
+    familySearchSettings settings;
+    settings.candidates = 12;
+    settings.maxPositions = 100000;
+    settings.threads = 1;
+    settings.seed = 3;
+    settings.targetPar = 45;
+    const pieceSet seeded = parsePieceSet(board + start);
+    const familySearchResult near = searchFamilies(seeded, settings);
+    ASSERT_TRUE(near.found);
+    EXPECT_EQ(near.par, 45);
+    EXPECT_EQ(solverPar(seeded, near.best), 45);
+    EXPECT_NE(near.best.at, seeded.start->at);  // a start of another par, or of a neighbour's family
+
+    const familySearchResult anywhere = searchFamilies(parsePieceSet(board), settings);
+    EXPECT_LT(anywhere.par, 45);
+}
+
 namespace {
 
 struct formCase {

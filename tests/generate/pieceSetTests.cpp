@@ -68,6 +68,14 @@ TEST(pieceSet, mistakesAreNamedWithTheirLine) {
         {"piece 1x1\n", "no board: write \"board W H\""},
         {"board 3 3\nwall 4 1\npiece 1x1\n", "a wall at 4,1 is not inside the board"},
         {"board 3 3\npiece 1x1 count 64\n", "too many blocks: at most 64, fixed ones and gates included"},
+        {"board 3 3\npiece 1x1 count 2\nstart 1,1\n",
+         "line 3: start gives 1 cells for 2 pieces: one a piece, in the order they are written"},
+        {"board 3 3\npiece 1x1 target\nstart 1,1\n",
+         "line 3: the start of piece 1 (1x1 target) needs \">X,Y\", its target's cell"},
+        {"board 3 3\npiece 1x1\nstart 1,1>2,2\n", "line 3: the start of piece 1 (1x1) has no target to give"},
+        {"board 3 3\npiece 1x1\nstart 1;1\n", "line 3: a start's cell is X,Y, not \"1;1\""},
+        {"board 3 3\npiece 1x1\nstart 1,1\nstart 1,1\n", "line 4: a board has one start"},
+        {"board 3 3\npiece 1x1\nstart 0,1\n", "line 3: a start's column must be a whole number from 1 to 62, not \"0\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -76,6 +84,44 @@ TEST(pieceSet, mistakesAreNamedWithTheirLine) {
             ADD_FAILURE() << "no message";
         } catch (const std::string& message) {
             EXPECT_EQ(message, c.message);
+        }
+    }
+}
+
+TEST(pieceSet, aStartPlacesThePiecesInTheOrderWrittenAndMustFitTheBoard) {
+    // The start may come before the pieces it places; a count of two is two pieces.
+    const pieceSet set = parsePieceSet(
+        "board 4 3\n"
+        "wall 4 2\n"
+        "start 1,1>3,1 1,2 2,3\n"
+        "piece 2x1 target horizontal\n"
+        "piece 1x1 count 2\n");
+    ASSERT_TRUE(set.start);
+    const std::vector<cell> at{{1, 1}, {1, 2}, {2, 3}};
+    const std::vector<cell> target{{3, 1}, {1, 2}, {2, 3}};
+    EXPECT_EQ(set.start->at, at);
+    EXPECT_EQ(set.start->target, target);
+    EXPECT_FALSE(parsePieceSet("board 4 3\npiece 1x1\n").start);
+
+    const struct {
+        const char* start;
+        const char* why;
+    } misfits[] = {
+        {"start 1,1>3,1 4,2 2,3", "a piece on the wall"},
+        {"start 1,1>3,1 1,1 2,3", "two pieces on one cell"},
+        {"start 1,1>1,3 1,2 2,3", "a horizontal piece's target off its row"},
+        {"start 1,1>3,1 1,2 5,3", "a piece off the board"},
+    };
+    for (const auto& m : misfits) {
+        SCOPED_TRACE(m.why);
+        try {
+            parsePieceSet(std::string("board 4 3\nwall 4 2\npiece 2x1 target horizontal\npiece 1x1 count 2\n") +
+                          m.start + "\n");
+            ADD_FAILURE() << "no message";
+        } catch (const std::string& message) {
+            EXPECT_EQ(message,
+                      "line 5: the start does not fit the board: every piece inside it, off the walls and off the "
+                      "others, and a target on its piece's line");
         }
     }
 }

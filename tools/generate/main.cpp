@@ -141,6 +141,8 @@ int main(int argc, char* argv[]) {
                 text = file.content;
             }
             set = parsePieceSet(text + extra);
+            // A description's own start is where the climb sets out, as a level's is with --from.
+            settings.start = set.start;
         }
     } catch (const std::string& message) {
         if (!fromLevel.empty()) std::cerr << "generate: " << aboutFile(fromLevel + "/level.xml", message) << "\n";
