@@ -78,8 +78,8 @@ cell boardCellOf(const std::string& word) {
 // The start statement's words, one a piece: "X,Y", or "X,Y>X,Y" for a piece with targets.
 layout startOf(const std::vector<std::string>& words, const std::vector<pieceKind>& pieces) {
     if (words.size() != pieces.size())
-        throw lineError{"start gives " + std::to_string(words.size()) + " cells for " +
-                        std::to_string(pieces.size()) + " pieces: one a piece, in the order they are written"};
+        throw lineError{"start gives " + std::to_string(words.size()) + " cells for " + std::to_string(pieces.size()) +
+                        " pieces: one a piece, in the order they are written"};
     layout out;
     for (size_t i = 0; i < words.size(); ++i) {
         const size_t arrow = words[i].find('>');
@@ -234,8 +234,9 @@ pieceSet parsePieceSet(const std::string& text) {
             throw at + e.message;
         }
         if (!fitsBoard(set, *set.start))
-            throw at + "the start does not fit the board: every piece inside it, off the walls and off the others, "
-                       "and a target on its piece's line";
+            throw at +
+                "the start does not fit the board: every piece inside it, off the walls and off the others, "
+                "and a target on its piece's line";
     }
     return set;
 }

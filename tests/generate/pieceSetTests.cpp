@@ -75,7 +75,8 @@ TEST(pieceSet, mistakesAreNamedWithTheirLine) {
         {"board 3 3\npiece 1x1\nstart 1,1>2,2\n", "line 3: the start of piece 1 (1x1) has no target to give"},
         {"board 3 3\npiece 1x1\nstart 1;1\n", "line 3: a start's cell is X,Y, not \"1;1\""},
         {"board 3 3\npiece 1x1\nstart 1,1\nstart 1,1\n", "line 4: a board has one start"},
-        {"board 3 3\npiece 1x1\nstart 0,1\n", "line 3: a start's column must be a whole number from 1 to 62, not \"0\""},
+        {"board 3 3\npiece 1x1\nstart 0,1\n",
+         "line 3: a start's column must be a whole number from 1 to 62, not \"0\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
