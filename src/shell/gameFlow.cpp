@@ -42,7 +42,6 @@ screenNext gameFlow::frame(sf::RenderWindow&, const frameInput&, screenServices&
     case step::typedCode: return typedCodeClosed();
     case step::codeReady: return codeReadied();
     case step::faultSaid: return toBrowser();
-    case step::aheadMade: return aheadClosed();
     case step::played: return nextVisit();
     case step::edited: return editorClosed();
     default: return screenNext::close();
@@ -92,8 +91,13 @@ screenNext gameFlow::nextVisit() {
                 return load();
             }
             if (!ahead->maker->finished()) {
-                waiting = step::aheadMade;
-                return screenNext::open(makingScreen(*ahead->maker, ahead->code, ahead->level, std::cerr, ahead->end));
+                // The player waits for it now, and a level made ahead keeps the lowest priority,
+                // at which a busy machine would hardly make it: it is called off and made again at
+                // the player's. The same code makes the same level.
+                const levelCode code = ahead->code;
+                ahead.reset();
+                waiting = step::freshLevel;
+                return screenNext::open(readyEndlessLevel(origin, code, std::cerr, ready));
             }
         }
         ahead.reset();
@@ -235,20 +239,6 @@ screenNext gameFlow::codeReadied() {
     return load();
 }
 
-screenNext gameFlow::aheadClosed() {
-    const makingStep end = ahead->end;
-    const std::string kept = ahead->kept;
-    ahead.reset();
-    if (end == makingStep::ready) {
-        path = kept;
-        return load();
-    }
-    if (end == makingStep::callOff) return toBrowser();
-    // It failed (said on its screen's standard error): a fresh code under the readying screens.
-    path = origin;
-    return levelChosen();
-}
-
 // While a generated level is played, the next one of its folder is made on the processor time the
 // game leaves, so that Enter on the card plays it at once. The daily puzzle has no next one.
 void gameFlow::makeAhead() {
@@ -265,7 +255,6 @@ void gameFlow::makeAhead() {
     auto next = std::make_unique<levelAhead>();
     next->origin = origin;
     next->code = freshCode(*description);
-    next->level = description->level;
     next->kept = keptFolderOf(next->code);
     std::ostringstream quiet;
     if (readyKeptFolder(next->kept, quiet) != keptState::missing) return;

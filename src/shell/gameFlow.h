@@ -5,7 +5,6 @@
 #include "catalogue/levelPars.h"
 #include "endless/endlessCode.h"
 #include "endless/endlessMaker.h"
-#include "endless/makingScreen.h"
 #include "play/niveau.h"
 #include "shell/levelRun.h"
 #include "window/screen.h"
@@ -35,12 +34,11 @@ private:
         startCode,   // the command line's code made ready
         nextVisit,   // a level ended: the browser or the next level
         browsed,     // the browser closed
-        freshLevel,  // an Endless folder chosen in the browser made a level
+        freshLevel,  // a new level of an Endless folder made ready
         remade,      // a kept level that did not load was made again
         typedCode,   // the code field closed
         codeReady,   // a typed code's level made ready
         faultSaid,   // a fault screen closed: back to the browser
-        aheadMade,   // the making screen of the level made ahead closed
         played,      // the level run closed
         edited,      // the editor closed
         quit,
@@ -56,7 +54,6 @@ private:
     screenNext remade();
     screenNext typedCodeClosed();
     screenNext codeReadied();
-    screenNext aheadClosed();
     screenNext openEditor();
     screenNext editorClosed();
     std::unique_ptr<screen> playFromEditor(const std::string& levelDir);
@@ -88,10 +85,8 @@ private:
     struct levelAhead {
         std::string origin;
         levelCode code;
-        difficulty level = difficulty::easy;
         std::string kept;
         std::unique_ptr<endlessMaker> maker;
-        makingStep end = makingStep::wait;
     };
     std::unique_ptr<levelAhead> ahead;
     afterLevel afterEditorPlay = afterLevel::browser;  // the editor comes back whatever the level's end

@@ -14,10 +14,15 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -233,13 +238,85 @@ TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysI
     ASSERT_EQ(kept(), 1) << "the next level was made before the card: nothing is left to wait for";
     xdotool("key Return");
     EXPECT_NE(screen.waitFor("Orlam", sf::Vector2i(480, 200), 20).id, 0u) << "no making screen";
-    // Made at the lowest priority, as it began ahead: beside other tests it can take minutes.
+    // Made again at the player's priority once waited for; beside other tests it can take minutes.
     EXPECT_TRUE(waitUntil([&] { return kept() == 2; }, 400)) << "the next level was not made";
     const shownWindow next = levelWindow(60);
     EXPECT_NE(next.id, 0u) << "the level made did not open";
     EXPECT_NE(next.id, played.id);
     EXPECT_EQ(screen.find("Orlam", browserSize).id, 0u) << "the browser showed";
     xdotool("key Escape sleep 2 key Escape");
+    game.waitForExit(20);
+}
+
+namespace {
+
+// The nice value of every thread of the game's own, from /proc: the field after the seventeenth
+// beyond the name. The threads the graphics library starts keep their own names, and one of them
+// runs at the lowest priority.
+std::vector<int> gameThreadNiceValues(pid_t pid) {
+    std::vector<int> values;
+    std::error_code ignored;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (std::filesystem::directory_iterator it(tasks, ignored), end; !ignored && it != end; it.increment(ignored)) {
+        const std::string stat = readFile(it->path().string() + "/stat").value_or("");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos || stat.find("(orlam)") == std::string::npos) continue;
+        std::istringstream fields(stat.substr(close + 1));
+        std::string field;
+        for (int n = 0; n < 17 && fields >> field; ++n) {}
+        if (fields) values.push_back(std::stoi(field));
+    }
+    return values;
+}
+
+}  // namespace
+
+// On a busy machine a level made ahead, at the lowest priority, would hardly move: once the
+// player waits for it on the making screen, it is made at the player's priority.
+TEST_F(endlessGame, aLevelMadeAheadIsMadeAtThePlayersPriorityOnceThePlayerWaitsForIt) {
+    // Both cores kept busy, so that the level made ahead cannot be finished before the card.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int n = 0; n < 2; ++n)
+        busy.emplace_back([&] {
+            volatile unsigned long long spin = 0;
+            while (!stop.load(std::memory_order_relaxed)) ++spin;
+        });
+    struct stopper {
+        std::atomic<bool>& stop;
+        std::vector<std::thread>& busy;
+        ~stopper() {
+            stop = true;
+            for (std::thread& t : busy) t.join();
+        }
+    } stopBusy{stop, busy};
+    writeFile(dir + "/sav/settings.sav", "infoStrip on\n");
+    writeLevel(dir + "/sav/endless/X-5",
+               "<plateau casex=\"4\" casey=\"2\"/>"
+               "<block><carre x=\"0\" y=\"0\"><possibleEndPosition x=\"3\" "
+               "y=\"0\"/></carre></block>");
+    game.start("X-5");
+    ASSERT_NE(levelWindow(60).id, 0u) << "the kept level did not open";
+    auto lowest = [&] {
+        const std::vector<int> nice = gameThreadNiceValues(game.processId());
+        return std::count(nice.begin(), nice.end(), 19);
+    };
+    ASSERT_TRUE(waitUntil([&] { return lowest() > 0; }, 20)) << "no level was made ahead at the lowest priority";
+    for (int n = 0; n < 8; ++n) {
+        if (!readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty()) break;
+        xdotool("keydown h sleep 0.05 keyup h sleep 1.2");
+    }
+    ASSERT_TRUE(waitUntil([&] { return !readFile(dir + "/sav/terminatedLevel.sav").value_or("").empty(); }, 30))
+        << "the level was not won";
+    waitUntil([] { return false; }, 1);
+    xdotool("key Return");
+    ASSERT_NE(screen.waitFor("Orlam", sf::Vector2i(480, 200), 30).id, 0u) << "no making screen";
+    waitUntil([] { return false; }, 1);
+    EXPECT_EQ(lowest(), 0) << "the level is still made at the lowest priority";
+    xdotool("key Escape");
+    ASSERT_NE(screen.waitFor("Orlam", browserSize, 30).id, 0u) << "Escape did not call the making off";
+    waitUntil([] { return false; }, 1);
+    xdotool("key Escape");
     game.waitForExit(20);
 }
 

@@ -25,6 +25,7 @@ public:
     std::string output() const;  // standard output so far
     std::string errors() const;  // standard error so far
     const std::string& dataDir() const { return dir; }
+    pid_t processId() const { return pid; }  // -1 before start()
 
 private:
     void stop();  // ends a run still going, at once
