@@ -32,7 +32,7 @@ endlessEffort effortOf(difficulty d) {
     // keeps the farthest start of the deepest family met, and such codes meet on it. Its boxes
     // hold few starts of a par in each family, so a walk gathers them from six families.
     switch (d) {
-    // Easy's boards but its box may each fall short, so a round is left for every board.
+    // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 3};
     case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};

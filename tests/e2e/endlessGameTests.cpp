@@ -250,9 +250,9 @@ TEST_F(endlessGame, enterBeforeTheNextLevelIsReadyShowsTheMakingScreenThenPlaysI
 
 namespace {
 
-// The nice value of every thread of the game's own, from /proc: the field after the seventeenth
-// beyond the name. The threads the graphics library starts keep their own names, and one of them
-// runs at the lowest priority.
+// The nice value of every thread of the game's own, from /proc: the seventeenth field after the
+// name. The threads the graphics library starts keep their own names, and one of them runs at the
+// lowest priority.
 std::vector<int> gameThreadNiceValues(pid_t pid) {
     std::vector<int> values;
     std::error_code ignored;
