@@ -29,8 +29,8 @@ endlessEffort effortOf(difficulty d) {
     // Expert, whose tight boxes store some 25 000 positions a family, takes a few seconds at most.
     // A family above 100 000 positions is too slow to judge among hundreds of candidates.
     // Expert's codes aim no higher than its boxes reach within a round: a code aiming above that
-    // keeps the farthest start of the deepest family met, and such codes meet on it. Its boxes
-    // hold few starts of a par in each family, so a walk gathers them from six families.
+    // keeps the farthest start of the deepest family met, and such codes meet on it. Its box and
+    // its traffic hold few starts of a par in each family, so a walk gathers them from six families.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
