@@ -34,12 +34,15 @@ endlessEffort effortOf(difficulty d) {
     // Medium's walks gather from six too: its pars lie within many families on every board, and
     // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for a few tenths of a
     // second a code. Hard's twins stayed the same with six.
+    // Expert's box, its traffic and one ghost start stop short of its top pars, or hold a handful of
+    // starts there, so its rounds go on until one gathers eight starts of the target par: the
+    // larger board and the other ghost start hold dozens to hundreds.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 6};
     case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};
-    default: return {1000, 3, 100000, 800000, 2, 10, 6};
+    default: return {1000, 3, 100000, 800000, 2, 10, 6, 8};
     }
 }
 
@@ -85,17 +88,18 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
         out.candidates += result.candidates;
         out.states += result.positions;
         out.rounds = round + 1;
-        if (result.found && result.par > out.par) {
+        if (result.found && (result.par > out.par || (result.par == out.par && result.starts > out.starts))) {
             out.found = true;
             out.set = set;
             out.best = result.best;
             out.par = result.par;
+            out.starts = result.starts;
         }
         if (progress) progress({out.par, out.candidates, round});
-        if (range.holds(out.par)) {
-            out.inRange = true;
+        if (effort.fewestStarts == 0 ? range.holds(out.par)
+                                     : out.par == out.targetPar && out.starts >= effort.fewestStarts)
             break;
-        }
     }
+    out.inRange = out.found && range.holds(out.par);
     return out;
 }
