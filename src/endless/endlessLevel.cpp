@@ -36,12 +36,15 @@ endlessEffort effortOf(difficulty d) {
     // second a code. Hard's twins stayed the same with six.
     // Expert's box, its traffic and one ghost start stop short of its top pars, or hold a handful of
     // starts there, so its rounds go on until one gathers eight starts of the target par: the
-    // larger board and the other ghost start hold dozens to hundreds.
+    // larger board and the other ghost start hold dozens to hundreds. So do Hard's, whose boxes
+    // are thin near their tops (3 twins in codes 1 to 200, now 1). Easy widens only below its
+    // range: its boards after the short ones are thin at its pars, and widening onto them gave 2
+    // twins where there were none. Medium was not tried with it.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 6};
-    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};
+    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3, 8};
     default: return {1000, 3, 100000, 800000, 2, 10, 6, 8};
     }
 }
