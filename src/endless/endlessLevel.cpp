@@ -34,18 +34,19 @@ endlessEffort effortOf(difficulty d) {
     // Medium's walks gather from six too: its pars lie within many families on every board, and
     // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for a few tenths of a
     // second a code. Hard's twins stayed the same with six.
-    // Expert's box, its traffic and one ghost start stop short of its top pars, or hold a handful of
-    // starts there, so its rounds go on until one gathers eight starts of the target par: the
-    // larger board and the other ghost start hold dozens to hundreds. So do Hard's, whose boxes
-    // are thin near their tops (3 twins in codes 1 to 200, now 1). Easy widens only below its
-    // range: its boards after the short ones are thin at its pars, and widening onto them gave 2
-    // twins where there were none. Medium was not tried with it.
+    // Expert's box and one ghost start stop short of its top pars, and a code that kept the
+    // longest par below its target met every other code of that board aiming above it; its rounds
+    // go on until one gathers a start of the target par (codes 1 to 200 gave 12 twins, now 8, and
+    // every one of them a level of its target par). Asking for eight starts took a few more twins
+    // off but left Expert almost without boxes, which seldom gather so many. Easy to Hard widen
+    // only below the range: onto Easy's boards after its short ones, thin at its pars, codes met
+    // (2 twins where there were none), and Hard's twins stayed the same.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 6};
-    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3, 8};
-    default: return {1000, 3, 100000, 800000, 2, 10, 6, 8};
+    case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};
+    default: return {1000, 3, 100000, 800000, 2, 10, 6, 1};
     }
 }
 
