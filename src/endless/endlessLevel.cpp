@@ -34,19 +34,12 @@ endlessEffort effortOf(difficulty d) {
     // Medium's walks gather from six too: its pars lie within many families on every board, and
     // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for a few tenths of a
     // second a code. Hard's twins stayed the same with six.
-    // Expert's box and one ghost start stop short of its top pars, and a code that kept the
-    // longest par below its target met every other code of that board aiming above it; its rounds
-    // go on until one gathers a start of the target par (codes 1 to 200 gave 12 twins, now 8, and
-    // every one of them a level of its target par). Asking for eight starts took a few more twins
-    // off but left Expert almost without boxes, which seldom gather so many. Easy to Hard widen
-    // only below the range: onto Easy's boards after its short ones, thin at its pars, codes met
-    // (2 twins where there were none), and Hard's twins stayed the same.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
     case difficulty::medium: return {1000, 3, 100000, 300000, 2, 0, 6};
     case difficulty::hard: return {1000, 3, 100000, 600000, 2, 0, 3};
-    default: return {1000, 3, 100000, 800000, 2, 10, 6, 1};
+    default: return {1000, 3, 100000, 800000, 2, 10, 6};
     }
 }
 
@@ -92,18 +85,17 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
         out.candidates += result.candidates;
         out.states += result.positions;
         out.rounds = round + 1;
-        if (result.found && (result.par > out.par || (result.par == out.par && result.starts > out.starts))) {
+        if (result.found && result.par > out.par) {
             out.found = true;
             out.set = set;
             out.best = result.best;
             out.par = result.par;
-            out.starts = result.starts;
         }
         if (progress) progress({out.par, out.candidates, round});
-        if (effort.fewestStarts == 0 ? range.holds(out.par)
-                                     : out.par == out.targetPar && out.starts >= effort.fewestStarts)
+        if (range.holds(out.par)) {
+            out.inRange = true;
             break;
+        }
     }
-    out.inRange = out.found && range.holds(out.par);
     return out;
 }

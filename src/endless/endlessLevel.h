@@ -6,7 +6,6 @@
 #include "generator/pieceSet.h"
 
 #include <atomic>
-#include <cstddef>
 #include <functional>
 
 // How a code becomes a level: the board its seed picks from a description, the par it aims at,
@@ -16,7 +15,7 @@
 // gives the same level everywhere.
 struct endlessEffort {
     long long candidates = 0;    // per thread and round
-    int rounds = 0;              // the first round, then the widened ones while the par falls short
+    int rounds = 0;              // the first round, then the widened ones while the par is below the range
     long long maxPositions = 0;  // family bound per candidate
     long long positions = 0;     // positions stored per thread and round, all families together
     unsigned threads = 2;
@@ -24,11 +23,6 @@ struct endlessEffort {
     int openSpan = 0;
     // The families whose starts of the target par a walk gathers before it picks one.
     int poolFamilies = 3;
-    // 0: a round falls short when its par is below the range. Otherwise when it gathers fewer
-    // starts of the target par than this: a board whose families stop short of the target, or
-    // hold a handful of starts of it, would give every code that aims there the same few. Of
-    // rounds of one par, the level picked among the most starts is kept.
-    std::size_t fewestStarts = 0;
 };
 endlessEffort effortOf(difficulty d);
 
@@ -49,15 +43,14 @@ struct endlessResult {
     layout best;
     int par = 0;
     int targetPar = 0;
-    std::size_t starts = 0;  // the starts of that par the level was picked among
-    int rounds = 0;          // 1, or more when the search was widened
+    int rounds = 0;  // 1, or more when the search was widened
     long long candidates = 0;
     long long states = 0;  // positions stored by every family of the search together
 };
 
 // Makes the level a code names from a description: the seed picks one of the boards and a par in
 // the range, then a search judging candidates by their families looks for a start of that par,
-// keeping the longest par up to it. A round that falls short widens the search: the next
+// keeping the longest par up to it. A round that ends below the range widens the search: the next
 // round takes the board after it in the description (after the last, the first), aiming at the
 // same par. After the last round the best level found is kept, even below the range, so that
 // every code makes a level. Stops early, without a level, once `cancel` turns true. `progress`

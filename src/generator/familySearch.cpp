@@ -24,7 +24,6 @@ struct walkBest {
     bool found = false;
     layout best;
     int par = 0;
-    std::size_t starts = 1;  // how many the best was picked among
 };
 
 // A layout to set out from: one change away from the board's given start when it has one, so that
@@ -99,7 +98,7 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
         // The longest par below the target among this family's starts a player can read.
         for (int par = std::min(score, target - 1); par > out.par; --par)
             if (std::optional<layout> start = startOfPar(set, family, par, settings.tieKey)) {
-                out = {true, std::move(*start), par, 1};
+                out = {true, std::move(*start), par};
                 sinceGain = 0;
                 int seen = common.bestPar.load();
                 while (par > seen && !common.bestPar.compare_exchange_weak(seen, par)) {}
@@ -122,7 +121,7 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
         }
     }
     if (!pool.empty()) {
-        out = {true, *pickStart(pool, settings.tieKey), target, pool.size()};
+        out = {true, *pickStart(pool, settings.tieKey), target};
         unsigned first = common.firstAtTarget.load();
         while (thread < first && !common.firstAtTarget.compare_exchange_weak(first, thread)) {}
     }
@@ -160,7 +159,6 @@ familySearchResult searchFamilies(const pieceSet& set, const familySearchSetting
             result.found = true;
             result.best = b.best;
             result.par = b.par;
-            result.starts = b.starts;
         }
     }
     return result;

@@ -32,8 +32,6 @@ struct familySearchResult {
     bool found = false;  // a start of some par up to the target
     layout best;
     int par = 0;
-    // The starts of that par it was picked among: those a walk gathered at the target, else 1.
-    std::size_t starts = 0;
     long long candidates = 0;  // tried by every thread together
     long long positions = 0;   // stored by every family of the search together
 };
