@@ -32,8 +32,8 @@ endlessEffort effortOf(difficulty d) {
     // keeps the farthest start of the deepest family met, and such codes meet on it. Its box and
     // its traffic hold few starts of a par in each family, so a walk gathers them from six families.
     // Medium's walks gather from six too: its pars lie within many families on every board, and
-    // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for a few tenths of a
-    // second a code. Hard's twins stayed the same with six.
+    // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for some 0.04 s a
+    // code on average. Hard's twins stayed the same with six.
     switch (d) {
     // Every Easy board but its box may fall short, so a round is left for each of the four.
     case difficulty::easy: return {1000, 4, 100000, 200000, 2, 0, 3};
