@@ -214,8 +214,8 @@ std::string markdownReport::results() const {
           "Hard folder's first board whose families are stored and measured a second, on one thread.\n"
           "*Easy*, *Hard*, *Expert*: the time to make the level of code 1 of that folder of the Endless\n"
           "pack, on the two threads the game uses, and its par. A code draws its target par from its\n"
-          "range and its search ends once it has gathered starts of that par from three families, so\n"
-          "the time varies from code to code.\n\n"
+          "range and its search ends once it has gathered starts of that par from three families (six\n"
+          "in Medium and Expert), so the time varies from code to code.\n\n"
           "| Measure | On the clock | Figure |\n|---|---:|---:|\n";
     // The candidates' search runs on threads of its own and is timed on the clock, as its name says.
     for (const auto& [name, label] :
