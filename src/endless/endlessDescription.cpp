@@ -23,6 +23,30 @@ std::optional<difficulty> difficultyNamed(const std::string& word) {
     return std::nullopt;
 }
 
+// A board's "pars LOW HIGH" or "weight N", read into its draw; throws the line's fault.
+void readDrawStatement(const std::string& word, std::istringstream& words, int number, boardDraw& draw) {
+    const std::string line = "line " + std::to_string(number) + ": ";
+    std::string extra;
+    if (word == "pars") {
+        int low = 0, high = 0;
+        if (!(words >> low >> high) || (words >> extra) || low < 1 || high < low || high > 999)
+            throw line + "pars takes the lowest and the highest par, 1 to 999, the lowest first";
+        draw.lowPar = low;
+        draw.highPar = high;
+    } else {
+        int weight = 0;
+        if (!(words >> weight) || (words >> extra) || weight < 1 || weight > 100)
+            throw line + "weight takes a whole number from 1 to 100";
+        draw.weight = weight;
+    }
+}
+
+// Whether a board's pars leave it any par of the difficulty's range.
+bool meetsRange(const boardDraw& draw, parRange range) {
+    if (draw.lowPar == 0) return true;
+    return draw.highPar >= range.low && (range.high == 0 || draw.lowPar <= range.high);
+}
+
 }  // namespace
 
 endlessDescription parseEndlessDescription(const std::string& text) {
@@ -31,6 +55,7 @@ endlessDescription parseEndlessDescription(const std::string& text) {
     std::string line, common, board;
     std::vector<std::string> boards;
     std::vector<int> firstLines;
+    std::vector<int> parsLines;  // where each board's pars were written, 0 when they were not
     bool haveDifficulty = false;
     int number = 0;
     while (std::getline(in, line)) {
@@ -59,14 +84,31 @@ endlessDescription parseEndlessDescription(const std::string& text) {
             (boards.empty() ? common : boards.back()) += "\n";
             continue;
         }
+        if (word == "pars" || word == "weight") {
+            if (boards.empty())
+                throw "line " + std::to_string(number) + ": " + word +
+                    " belongs to a board: write it after its board line";
+            readDrawStatement(word, words, number, out.draws.back());
+            if (word == "pars") parsLines.back() = number;
+            boards.back() += "\n";
+            continue;
+        }
         if (word == "board") {
             boards.push_back(std::string());
             firstLines.push_back(number);
+            parsLines.push_back(0);
+            out.draws.emplace_back();
         }
         (boards.empty() ? common : boards.back()) += line + "\n";
     }
     if (!haveDifficulty) throw std::string("no difficulty: add a line \"difficulty easy\" (or medium, hard, expert)");
     if (boards.empty()) throw std::string("no board: add a line \"board W H\" and its pieces");
+    const parRange range = parRangeOf(out.level);
+    for (std::size_t b = 0; b < boards.size(); ++b)
+        if (!meetsRange(out.draws[b], range))
+            throw "line " + std::to_string(parsLines[b]) + ": these pars lie outside the " + difficultyName(out.level) +
+                " range, " + std::to_string(range.low) +
+                (range.high ? " to " + std::to_string(range.high) : " and more");
     for (std::size_t b = 0; b < boards.size(); ++b) {
         // Each board is read as one file of the common lines and its own, so that a message's
         // line number counts the common lines first; it is then moved to the file's numbering.

@@ -14,6 +14,17 @@
 // The file an endless level folder holds instead of level.xml.
 const char* const endlessFileName = "endless.txt";
 
+// How codes draw a board, from its own statements:
+//   pars LOW HIGH   the pars its codes aim at, within the difficulty's range: a board whose
+//                   families hold few starts of some pars leaves them to the other boards
+//   weight N        drawn N times as often as a board of weight 1 (the default), so that a board
+//                   with few levels of its own shows seldom and no two codes meet on one
+struct boardDraw {
+    int lowPar = 0;  // 0: the pars of the difficulty
+    int highPar = 0;
+    int weight = 1;
+};
+
 // An endless folder's file: "difficulty easy|medium|hard|expert", "daily" for the puzzle of the
 // day, then one or more boards, each beginning at its "board" statement; statements before the
 // first board (a "cell" size, say) belong to every board. "#" starts a comment.
@@ -21,6 +32,7 @@ struct endlessDescription {
     difficulty level = difficulty::easy;
     bool daily = false;
     std::vector<pieceSet> boards;
+    std::vector<boardDraw> draws;  // one for each board
 };
 // Throws "line N: ..." for a description that cannot be used.
 endlessDescription parseEndlessDescription(const std::string& text);

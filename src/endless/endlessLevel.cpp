@@ -2,6 +2,8 @@
 
 #include "generator/familySearch.h"
 
+#include <algorithm>
+
 namespace {
 
 // splitmix64: turns a seed and a counter into well-spread seeds of their own.
@@ -16,8 +18,14 @@ unsigned long long keyOf(const levelCode& code) {
     return mixed(code.seed ^ (static_cast<unsigned long long>(code.letter) << 56));
 }
 
+// A description built in code may leave its draws out: each board then weighs 1.
+unsigned long long weightOf(const endlessDescription& description, std::size_t board) {
+    return board < description.draws.size() ? static_cast<unsigned long long>(description.draws[board].weight) : 1;
+}
+
 // The board of a round: the drawn one first, then the boards after it in the description, the
 // first after the last. A description puts a sure board after each one that may fall short.
+
 std::size_t widenedBoard(std::size_t drawn, int round, std::size_t boards) {
     return (drawn + static_cast<std::size_t>(round)) % boards;
 }
@@ -43,11 +51,35 @@ endlessEffort effortOf(difficulty d) {
     }
 }
 
-int targetParOf(difficulty d, const levelCode& code) {
+std::size_t boardOf(const endlessDescription& description, const levelCode& code) {
+    unsigned long long total = 0;
+    for (std::size_t b = 0; b < description.boards.size(); ++b) total += weightOf(description, b);
+    if (total == 0) return 0;
+    unsigned long long drawn = keyOf(code) % total;
+    for (std::size_t b = 0;; ++b) {
+        if (drawn < weightOf(description, b)) return b;
+        drawn -= weightOf(description, b);
+    }
+}
+
+int targetParOf(const endlessDescription& description, std::size_t board, const levelCode& code) {
+    const difficulty d = description.level;
     const parRange range = parRangeOf(d);
-    const int high = range.high > 0 ? range.high : range.low + effortOf(d).openSpan - 1;
-    const unsigned long long span = static_cast<unsigned long long>(high - range.low + 1);
-    return range.low + static_cast<int>(mixed(keyOf(code) + 1) % span);
+    int low = range.low;
+    int high = range.high > 0 ? range.high : range.low + effortOf(d).openSpan - 1;
+    if (board < description.draws.size() && description.draws[board].lowPar > 0) {
+        const boardDraw& draw = description.draws[board];
+        const int ownLow = std::max(low, draw.lowPar);
+        const int ownHigh = range.high > 0 ? std::min(range.high, draw.highPar) : draw.highPar;
+        // A read description leaves each board a par of the range; one built otherwise that does
+        // not keeps the difficulty's own.
+        if (ownLow <= ownHigh) {
+            low = ownLow;
+            high = ownHigh;
+        }
+    }
+    const unsigned long long span = static_cast<unsigned long long>(high - low + 1);
+    return low + static_cast<int>(mixed(keyOf(code) + 1) % span);
 }
 
 endlessResult makeEndlessLevel(const endlessDescription& description, const levelCode& code,
@@ -58,8 +90,8 @@ endlessResult makeEndlessLevel(const endlessDescription& description, const leve
     const unsigned long long key = keyOf(code);
     const parRange range = parRangeOf(description.level);
     const endlessEffort effort = effortOf(description.level);
-    const std::size_t firstBoard = key % description.boards.size();
-    out.targetPar = targetParOf(description.level, code);
+    const std::size_t firstBoard = boardOf(description, code);
+    out.targetPar = targetParOf(description, firstBoard, code);
     for (int round = 0; round < effort.rounds; ++round) {
         if (round >= static_cast<int>(description.boards.size())) break;
         const std::size_t board = widenedBoard(firstBoard, round, description.boards.size());

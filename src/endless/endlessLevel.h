@@ -26,8 +26,14 @@ struct endlessEffort {
 };
 endlessEffort effortOf(difficulty d);
 
-// The par a code aims at: drawn by the code from its difficulty's range, every par of it alike.
-int targetParOf(difficulty d, const levelCode& code);
+// The board a code draws from a description, each as likely as its weight; its index. The
+// description must have a board.
+std::size_t boardOf(const endlessDescription& description, const levelCode& code);
+
+// The par a code aims at on the board it draws: from the difficulty's range, or from the part of
+// it the board's own pars name (past an open range's usual span when they say so), every par
+// alike.
+int targetParOf(const endlessDescription& description, std::size_t board, const levelCode& code);
 
 struct endlessProgress {
     int bestPar = 0;  // the longest par up to the target found so far
