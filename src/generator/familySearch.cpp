@@ -64,7 +64,11 @@ void walk(const pieceSet& set, const familySearchSettings& settings, unsigned th
             currentScore = -1;
             sinceGain = 0;
         }
-        const layout candidate = haveCurrent ? mutate(set, current, random, false) : freshLayout(set, random);
+        // The first candidate is the start itself: its family holds the most starts of each par
+        // around it, and the layouts one change away often fall in smaller ones.
+        const layout candidate = haveCurrent               ? mutate(set, current, random, false)
+                                 : tried == 0 && set.start ? *set.start
+                                                           : freshLayout(set, random);
         const candidateFamily family = familyOf(set, candidate, settings.maxPositions, settings.cancel);
         ++tried;
         ++sinceGain;
