@@ -18,7 +18,7 @@ const char* const endlessFileName = "endless.txt";
 //   pars LOW HIGH   the pars its codes aim at, within the difficulty's range: a board whose
 //                   families hold few starts of some pars leaves them to the other boards
 //   weight N        drawn N times as often as a board of weight 1 (the default), so that a board
-//                   with few levels of its own shows seldom and no two codes meet on one
+//                   with few levels of its own shows seldom and codes seldom meet on one of them
 struct boardDraw {
     int lowPar = 0;  // 0: the pars of the difficulty
     int highPar = 0;

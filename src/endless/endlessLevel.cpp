@@ -25,7 +25,6 @@ unsigned long long weightOf(const endlessDescription& description, std::size_t b
 
 // The board of a round: the drawn one first, then the boards after it in the description, the
 // first after the last. A description puts a sure board after each one that may fall short.
-
 std::size_t widenedBoard(std::size_t drawn, int round, std::size_t boards) {
     return (drawn + static_cast<std::size_t>(round)) % boards;
 }
