@@ -35,9 +35,10 @@ endlessEffort effortOf(difficulty d) {
     // The positions a round's families store bound its time on boards of every size; a round of
     // Expert, whose tight boxes store some 25 000 positions a family, takes a few seconds at most.
     // A family above 100 000 positions is too slow to judge among hundreds of candidates.
-    // Expert's codes aim no higher than its boxes reach within a round: a code aiming above that
-    // keeps the farthest start of the deepest family met, and such codes meet on it. Its box and
-    // its traffic hold few starts of a par in each family, so a walk gathers them from six families.
+    // Expert's codes aim no higher than its boxes reach within a round (unless a board names pars
+    // of its own): a code aiming above that keeps the farthest start of the deepest family met,
+    // and such codes meet on it. Its box and its traffic hold few starts of a par in each family,
+    // so a walk gathers them from six families.
     // Medium's walks gather from six too: its pars lie within many families on every board, and
     // six part codes that met on three (codes 1 to 200 gave 5 twins, now 3) for some 0.04 s a
     // code on average. Hard's twins stayed the same with six.
